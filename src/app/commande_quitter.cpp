@@ -1,0 +1,3 @@
+#include "app/commande_quitter.h"
+
+void Quitter1Click(EtatAnalyse&, Fenetre&) {}

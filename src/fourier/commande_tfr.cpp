@@ -1,0 +1,3 @@
+#include "fourier/commande_tfr.h"
+
+void LanceTFRClick(EtatAnalyse&, Fenetre&) {}

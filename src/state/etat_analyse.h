@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/reglages_regionaux.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// L'unique enregistrement d'état partagé, alloué une fois au démarrage (environ 5 Mo)
+// et passé par référence à chaque fenêtre et à chaque commande.
+// Les trames sont numérotées à partir de 1 (l'indice 0 des tampons d'échantillons est
+// inutilisé) ; spectres, tableaux de travail et TableCos sont indexés à partir de 0.
+struct EtatAnalyse {
+    static constexpr int CapaciteTrames = 524288;
+    static constexpr int CapaciteSpectre = 4097;
+    static constexpr int TailleTableCos = 315;
+
+    // Faits du signal (lecteur WAVE)
+    int32_t TailleFichier = 0; // octets : taille RIFF + 8
+    int32_t CodeFormat = 0;    // 0 à 65535, 1 = PCM
+    int32_t NbVoies = 0;       // 1 ou 2 pour un fichier utilisable
+    int32_t FreqEchant = 0;    // Hz
+    int32_t AlignBloc = 0;     // octets par trame
+    int32_t BitsEch = 0;       // bits par échantillon
+    int32_t LongData = 0;      // octets annoncés par la section data
+    int32_t NbPoints = 0;      // trames chargées, au plus CapaciteTrames
+    float DureeSec = 0;        // (NbPoints − 1) / FreqEchant, affichée seulement
+    int32_t Max1 = 0;          // max(0, échantillons du canal 1)
+    int32_t Max2 = 0;          // max(0, échantillons du canal 2), 0 en mono
+    int32_t Crete = 0;         // max(Max1, Max2) : échelle des vues temporelles
+
+    // Échantillons signés, trame j à l'indice j (1 à NbPoints)
+    std::array<int32_t, CapaciteTrames + 1> Canal1{};
+    std::array<int32_t, CapaciteTrames + 1> Canal2{};
+
+    // Intervalle d'analyse
+    int32_t DebutAna = 0;   // numéro de la première trame analysée
+    int32_t FinAna = 0;     // numéro de la dernière trame analysée
+    int32_t ExpoAna = 0;    // 0 à 12
+    int32_t ExpoMax = 0;    // 0 à 12
+    int32_t LongAna = 0;    // N = 2^ExpoAna, au plus 4096
+    int32_t IndiceZero = 0; // (LongAna − 1) div 2 : case de la fréquence nulle
+
+    // Vues temporelles
+    int32_t DebutVue = 0;    // décalage depuis 0 : première trame montrée = DebutVue + 1
+    int32_t LargeurVue1 = 0; // trames en travers de la vue 1 : largeur en pixels − 20
+    int32_t LargeurVue2 = 0;
+
+    // Transformée (indices 0 à N − 1 utilisés)
+    std::array<double, CapaciteSpectre> TravailRe{};
+    std::array<double, CapaciteSpectre> TravailIm{};
+    std::array<float, CapaciteSpectre> Spectre1Re{};
+    std::array<float, CapaciteSpectre> Spectre1Im{};
+    std::array<float, CapaciteSpectre> Spectre2Re{};
+    std::array<float, CapaciteSpectre> Spectre2Im{};
+    float MaxModule = 0;                            // échelle verticale des modules
+    std::array<double, TailleTableCos> TableCos{}; // cos(i / 100), rempli au démarrage
+
+    // Chemins
+    QString RepDepart; // répertoire de travail au démarrage
+    QString NomTrace;  // RepDepart + "/Sonagrix.log"
+    QString NomBase;   // chemin du signal sans extension
+    QString NomCsv;    // fichier CSV de la transformée
+    QString NomBmp;    // image exportée
+
+    // Drapeaux
+    bool SignalValide = false;      // un signal WAVE PCM utilisable est chargé
+    bool TransformeeSauvee = false; // aucune transformée non enregistrée
+    bool EcrasementAccepte = false; // l'écrasement de NomCsv a été confirmé
+    bool GrapheActive = false;      // la prochaine peinture du graphe ramène la vue en haut à gauche
+
+    // Image de résultat, dessinée par la fenêtre de résultats
+    QImage ImageResultat;
+
+    // Ajouts propres à cette réalisation
+    ReglagesRegionaux Reglages;    // lus une fois au démarrage
+    bool JournalDesactive = false; // le journal n'a pu être créé : les entrées sont omises
+};
+
+// Copie de NomBase, pour la fenêtre de résultats.
+inline QString LireNomBase(const EtatAnalyse& etat) { return etat.NomBase; }

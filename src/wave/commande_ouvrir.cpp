@@ -1,0 +1,3 @@
+#include "wave/commande_ouvrir.h"
+
+void Ouvrir1Click(EtatAnalyse&, Fenetre&) {}
