@@ -1,0 +1,3 @@
+#include "common/conversion_entier.h"
+
+int32_t EntierDeTexte(const QString& texte) { return texte.toInt(); }

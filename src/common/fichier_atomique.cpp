@@ -1,0 +1,3 @@
+#include "common/fichier_atomique.h"
+
+void EcrireFichierRemplace(const QString&, const QByteArray&) {}

@@ -1,0 +1,3 @@
+#include "common/format_nombre.h"
+
+QString FormatNombre(double, int, QChar) { return {}; }
