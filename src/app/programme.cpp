@@ -19,8 +19,12 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     EtatAnalyse& etat = *etat_;
     TSonagrix& fenetre = *sonagrix_;
     CommandesExternes commandes;
-    commandes.enregistrer = [&etat, &fenetre] { Enregistrer1Click(etat, fenetre); };
-    commandes.enregistrerSous = [&etat, &fenetre] { SaveAsClick(etat, fenetre); };
+    commandes.enregistrer = [this, &etat, &fenetre] {
+        Enregistrer1Click(etat, fenetre, enregistrerSous_);
+    };
+    commandes.enregistrerSous = [this, &etat, &fenetre] {
+        SaveAsClick(etat, fenetre, enregistrerSous_);
+    };
     commandes.quitter = [&etat, &fenetre] { Quitter1Click(etat, fenetre); };
     commandes.montrerResultats = [this] { graphResultat_->show(); };
     commandes.terminer = [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reglages_regionaux.h"
+#include "results/commande_enregistrer.h"
 
 #include <QString>
 #include <memory>
@@ -28,5 +29,6 @@ private:
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<TSonagrix> sonagrix_;
     std::unique_ptr<TGraphResultat> graphResultat_;
+    BoiteEnregistrerSous enregistrerSous_; // dernier nom choisi pour la transformée
     int demandesDeFin_ = 0;
 };

@@ -1,17 +1,49 @@
 #pragma once
 
+#include "results/rendu_resultat.h"
+
 #include <QMainWindow>
+#include <functional>
 
 struct EtatAnalyse;
-class Dialogues;
 class Fenetre;
+class QAction;
+class QScrollArea;
+class BoiteResultat;
 
-// Fenêtre « Résultats graphiques », créée cachée au démarrage.
+// Fenêtre « Résultats graphiques », créée cachée au démarrage. Son image est refaite
+// entière à chaque peinture et gardée dans l'état pour l'enregistrement.
 class TGraphResultat : public QMainWindow {
 public:
     TGraphResultat(EtatAnalyse& etat, Fenetre& principale);
 
+    // Peinture de PaintBox2 : maximise, refait l'image, la copie, revient en haut à gauche
+    // après une activation.
+    void Dessine(QPainter& peintre);
+    // Portée horizontale de ScrollBox1, fixée à l'affichage.
+    void Ajuste();
+    void FormActivate();
+
+    void SavePicture();
+    void Imprimer1Click();
+    void QuitteGraph();
+
+    QScrollArea* defilement() const { return ScrollBox1; }
+    QWidget* boiteDessin() const;
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    bool event(QEvent* evenement) override;
+
 private:
+    void creerControles();
+    void creerMenus();
+    QAction* action(const QString& nomObjet, const QString& legende,
+                    void (TGraphResultat::*commande)());
+    TextesResultat textesChamps() const;
+
     EtatAnalyse& etat_;
     Fenetre& principale_;
+    QScrollArea* ScrollBox1 = nullptr;
+    BoiteResultat* PaintBox2 = nullptr;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+
+// Un fichier de ce nom existe (un dossier ne compte pas) : la question d'écrasement
+// ne porte que sur un fichier.
+inline bool FichierExiste(const QString& chemin) {
+    const QFileInfo info(chemin);
+    return info.exists() && !info.isDir();
+}
