@@ -252,44 +252,38 @@ TEST(EnregistrerTransformee, SignalMonoColonnesDuCanal2AZero) {
     EXPECT_EQ(lignes[2], QByteArray("-2000;0,5;0;0;0\r"));
 }
 
-TEST(EnregistrerTransformee, UneEcritureQuiEchoueLaisseLAncienFichierEtLEtat) {
+TEST(EnregistrerTransformee, UneEcritureQuiEchoueLaisseLesFichiersEtLEtat) {
     Session s;
-    // Un nom de 255 octets : le fichier existe, mais aucun fichier temporaire voisin
-    // (nom plus long) ne peut être créé.
-    const QString long255 = QString(251, QLatin1Char('n')) + QStringLiteral(".csv");
+    s.nomTrans(QStringLiteral("t.csv"));
+    s.menu(QStringLiteral("Enregistrer2"));
+    const QByteArray ancien = Lire(s.chemin(QStringLiteral("t.csv")));
+    ASSERT_EQ(ancien, s.csv());
+    // Un dossier du nom choisi, avec un fichier dedans.
     QDir(s.dossier()).mkdir(QStringLiteral("dossier.csv"));
-    Ecrire(s.chemin(long255), "ancien");
-    struct Cas {
-        QString nom;
-        int questions;
-    };
-    const Cas cas[] = {
-        {long255, 1},
-        {QStringLiteral("absent/t.csv"), 0},
-        {QStringLiteral("dossier.csv"), 0}, // un dossier ne compte pas comme fichier
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom.toStdString());
+    Ecrire(s.chemin(QStringLiteral("dossier.csv/garde.txt")), "garde");
+
+    s.etat().Spectre1Re[0] = 9.0f; // nouvelle transformée
+    s.etat().TransformeeSauvee = false;
+    for (const QString& nom : {QStringLiteral("absent/t.csv"), QStringLiteral("dossier.csv")}) {
+        SCOPED_TRACE(nom.toStdString());
         s.dialogues.oublier();
         s.dejaVus = s.messagesJournal().size();
-        s.nomTrans(c.nom);
-        s.etat().EcrasementAccepte = false;
-        s.dialogues.repondreOui();
-        s.menu(QStringLiteral("Enregistrer2"));
-        EXPECT_EQ(s.dialogues.questions().size(), c.questions);
-        s.dialogues.reponsesQuestion.clear();
+        s.dialogues.choisirFichier(s.chemin(nom));
+        s.menu(QStringLiteral("Enregistrersous2"));
+        // Un dossier ne compte pas comme un fichier existant : aucune question.
+        EXPECT_TRUE(s.dialogues.questions().isEmpty());
         ASSERT_EQ(s.dialogues.erreurs().size(), 1);
         EXPECT_TRUE(s.dialogues.erreurs().constFirst().endsWith(QLatin1Char('.')));
         EXPECT_FALSE(s.etat().TransformeeSauvee);
-        const QStringList attendu =
-            c.questions
-                ? QStringList{QStringLiteral(" : décision d'écraser le fichier ") + s.chemin(c.nom)}
-                : QStringList{};
-        EXPECT_EQ(s.nouveauxMessages(), attendu);
+        EXPECT_EQ(s.nouveauxMessages(),
+                  QStringList{QStringLiteral(" : choix d'enregistrer sous... ") + s.chemin(nom)});
     }
-    EXPECT_EQ(Lire(s.chemin(long255)), QByteArray("ancien"));
+    EXPECT_EQ(Lire(s.chemin(QStringLiteral("t.csv"))), ancien);
     EXPECT_TRUE(QFileInfo(s.chemin(QStringLiteral("dossier.csv"))).isDir());
-    EXPECT_EQ(QDir(s.dossier()).entryList(QDir::Files).size(), 2); // journal et ancien fichier
+    EXPECT_EQ(Lire(s.chemin(QStringLiteral("dossier.csv/garde.txt"))), QByteArray("garde"));
+    EXPECT_FALSE(QFileInfo::exists(s.chemin(QStringLiteral("absent"))));
+    // Aucun fichier temporaire ne traîne.
+    EXPECT_EQ(QDir(s.dossier()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace
