@@ -1,6 +1,10 @@
 #include "banc_tfr.h"
+#include "mainwindow/progression.h"
 #include "signal_de_test.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +29,27 @@ int32_t Bruit(int canal, int32_t trame) {
     x ^= x >> 13;
     return static_cast<int32_t>(x % 65536u) - 32768;
 }
+
+// Textes successifs que montre un panneau de la barre d'état à chaque repeinture.
+class TextesPeints : public QObject {
+public:
+    explicit TextesPeints(QLabel* panneau) : panneau_(panneau) {
+        panneau->installEventFilter(this);
+    }
+    QStringList textes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint &&
+            (textes.isEmpty() || textes.constLast() != panneau_->text())) {
+            textes << panneau_->text();
+        }
+        return false;
+    }
+
+private:
+    QLabel* panneau_;
+};
 
 } // namespace
 
@@ -172,4 +197,31 @@ TEST(LanceTFR, DeuxEchantillonsEtUnSeulSansErreur) {
         EXPECT_EQ(p.fenetre().fourier().ScrollBar2->maximum(), 0);
         EXPECT_EQ(p.fenetre().barreEtat().textePanneau(1), QStringLiteral("calcul terminé"));
     }
+}
+
+TEST(LanceTFR, LaBarreDEtatMontreLeCalculPuisLesJaugesDesDeuxCanaux) {
+    ProgrammeTest p;
+    SignalDeTest signal;
+    signal.nbVoies = 2;
+    signal.expo = 3; // 3 jauges par canal : 50 %, 67 %, 100 %
+    signal.echantillon = Bruit;
+    signal.charger(p.etat());
+    // Les repeintures immédiates n'ont lieu que sur une fenêtre exposée.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.fenetre()));
+    TextesPeints panneau0(p.fenetre().findChild<QLabel*>(QStringLiteral("Panneau0")));
+    TextesPeints panneau1(p.fenetre().findChild<QLabel*>(QStringLiteral("Panneau1")));
+
+    CliquerLanceTFR(p);
+
+    ASSERT_FALSE(panneau0.textes.isEmpty());
+    EXPECT_EQ(panneau0.textes.first(), QStringLiteral("Calcul TFR"));
+    const QString canal1 = QStringLiteral("canal 1 réalisé : ");
+    const QString canal2 = QStringLiteral("canal 2 réalisé : ");
+    QStringList attendu;
+    for (const QString& libelle : {canal1, canal2}) {
+        for (int64_t pourcent : {50, 67, 100}) {
+            attendu << TexteProgression(libelle, pourcent);
+        }
+    }
+    EXPECT_EQ(panneau1.textes.mid(panneau1.textes.indexOf(attendu[0]), 6), attendu);
 }
