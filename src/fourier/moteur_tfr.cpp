@@ -49,12 +49,7 @@ void PremierEtage(const CanalTFR& canal, int32_t H) {
 void EtageBoucle(const CanalTFR& canal, EspaceTFR& espace, int32_t H, int32_t e, int s, int S) {
     const int32_t o = H / e;
     const int32_t g = 2 * o;
-    // L'angle ne dépend que de v : le même calcul qu'au papillon, fait une fois par étage.
-    for (int32_t v = 0; v < e; ++v) {
-        const long double theta = static_cast<long double>(v) * PiDecimal / e;
-        espace.CosEtage[v] = std::cos(theta);
-        espace.SinEtage[v] = std::sin(theta);
-    }
+    const int32_t pasAngle = H / e; // angle v·π/e = angle d'indice v·H/e de la table
     const TableauTravail& re = *canal.TravailRe;
     const TableauTravail& im = *canal.TravailIm;
     for (int32_t t = 0; t < o; ++t) {
@@ -64,8 +59,8 @@ void EtageBoucle(const CanalTFR& canal, EspaceTFR& espace, int32_t H, int32_t e,
             canal.Progression(canal.Libelle, static_cast<float>(f));
         }
         for (int32_t v = 0; v < e; ++v) {
-            const long double c = espace.CosEtage[v];
-            const long double sn = espace.SinEtage[v];
+            const long double c = espace.CosAngle[v * pasAngle];
+            const long double sn = espace.SinAngle[v * pasAngle];
             const int32_t p = t + v * g;
             const int32_t q = p + o;
             const long double rp = re[p];
@@ -78,6 +73,19 @@ void EtageBoucle(const CanalTFR& canal, EspaceTFR& espace, int32_t H, int32_t e,
             espace.SortieIm[t + (v + e) * o] = static_cast<double>((ip - c * iq + sn * rq) * 0.5L);
         }
     }
+}
+
+// Cosinus et sinus des angles v·π/H, v = 0 à H − 1, calculés comme au papillon.
+void RemplirAngles(EspaceTFR& espace, int32_t H) {
+    if (espace.DemiLongueurAngles == H) {
+        return;
+    }
+    for (int32_t v = 0; v < H; ++v) {
+        const long double theta = static_cast<long double>(v) * PiDecimal / H;
+        espace.CosAngle[v] = std::cos(theta);
+        espace.SinAngle[v] = std::sin(theta);
+    }
+    espace.DemiLongueurAngles = H;
 }
 
 // Recopie de l'étage dans Travail, puis maximum courant du module.
@@ -133,6 +141,9 @@ void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace) {
     if (S == 0) {
         // N = 2 : sans étage bouclé, le maximum est relevé sur le premier étage.
         ReleverMaximum(canal);
+    }
+    if (S > 0) {
+        RemplirAngles(espace, H);
     }
     int32_t e = 1;
     for (int s = 1; s <= S; ++s) {
