@@ -1,1 +1,60 @@
-int main() { return 0; }
+#include "app/programme.h"
+#include "mainwindow/dialogues_qt.h"
+#include "mainwindow/tsonagrix.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// Qt se plaint d'un XDG_RUNTIME_DIR absent quand le programme tourne en root.
+void preparerRepertoireExecution() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const QString rep = QDir::tempPath() + QStringLiteral("/sonagrix-xdg-") +
+                        QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(rep);
+    QFile::setPermissions(rep,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", rep.toLocal8Bit());
+}
+
+bool affichageDisponible() {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (!plateforme.isEmpty() && !plateforme.startsWith("xcb") &&
+        !plateforme.startsWith("wayland")) {
+        return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!affichageDisponible()) {
+        std::fputs("Sonagrix : aucun affichage graphique n'est disponible (variable DISPLAY "
+                   "vide). Lancez le programme dans une session graphique.\n",
+                   stderr);
+        return 1;
+    }
+    preparerRepertoireExecution();
+    QApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
+    // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QTranslator traduction;
+    if (traduction.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traduction);
+    }
+    DialoguesQt dialogues;
+    Programme programme(dialogues, QDir::currentPath(), LireReglagesRegionaux());
+    dialogues.definirParent(&programme.sonagrix());
+    programme.sonagrix().show();
+    return QApplication::exec();
+}

@@ -1,3 +1,5 @@
 #include "common/conversion_entier.h"
 
-int32_t EntierDeTexte(const QString& texte) { return texte.toInt(); }
+int32_t EntierDeTexte(const QString& texte) {
+    return texte.toInt();
+}

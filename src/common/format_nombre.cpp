@@ -1,3 +1,5 @@
 #include "common/format_nombre.h"
 
-QString FormatNombre(double, int, QChar) { return {}; }
+QString FormatNombre(double, int, QChar) {
+    return {};
+}

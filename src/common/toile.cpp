@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <cstdlib>
 
-void Toile::effacer(QColor fond) { image_.fill(fond); }
+void Toile::effacer(QColor fond) {
+    image_.fill(fond);
+}
 
 void Toile::ligneVers(int x, int y) {
     // Bresenham entier : chaque pixel du segment sauf celui d'arrivée.

@@ -1,3 +1,5 @@
 #include "common/windows1252.h"
 
-QByteArray EnWindows1252(const QString& texte) { return texte.toLatin1(); }
+QByteArray EnWindows1252(const QString& texte) {
+    return texte.toLatin1();
+}

@@ -1,1 +1,291 @@
 #include "mainwindow/tsonagrix.h"
+
+#include "fourier/commande_tfr.h"
+#include "fourier/saisie_intervalle.h"
+#include "mainwindow/entier_valide.h"
+#include "mainwindow/icone.h"
+#include "state/rapport_erreur.h"
+#include "wave/commande_ouvrir.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues) : etat_(etat), dialogues_(dialogues) {
+    setObjectName(QStringLiteral("Sonagrix"));
+    setWindowTitle(QStringLiteral("Sonagrix V1.02"));
+    setWindowIcon(IconeSonagrix());
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(11);
+    setFont(police);
+    creerControles();
+    creerMenus();
+    connecter();
+    ordreTabulation();
+    move(0, 4);
+    resize(782, 544 + menuBar()->sizeHint().height());
+    // Zone cliente de 782 × 544 sous le menu, quelle que soit la hauteur réelle du menu.
+    layout()->activate();
+    resize(782, height() + 544 - centralWidget()->height() - statusBar()->height());
+}
+
+TSonagrix::~TSonagrix() = default;
+
+void TSonagrix::creerControles() {
+    auto* centre = new QWidget(this);
+    auto* disposition = new QVBoxLayout(centre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    Fichiers = new GroupeFichiers(centre);
+    Signaux = new GroupeSignaux(centre);
+    Fourier = new GroupeFourier(centre);
+    disposition->addWidget(Fichiers);
+    disposition->addWidget(Signaux, 1);
+    disposition->addWidget(Fourier);
+    Fichiers->creerChampsDeFenetre(centre);
+    setCentralWidget(centre);
+    StatusBar1 = new BarreEtat(this);
+    setStatusBar(StatusBar1);
+
+    vueTemporelle_ = std::make_unique<VueTemporelle>(
+        etat_, *this,
+        VueTemporelle::Controles{*Signaux->GraphTemp1, *Signaux->GraphTemp2, *Signaux->ScrollBar1,
+                                 *Signaux->PremierPoint, *Signaux->DernierPoint});
+    vueFrequentielle_ = std::make_unique<VueFrequentielle>(
+        etat_, *this,
+        VueFrequentielle::Controles{*Fourier->Module1, *Fourier->Phase1, *Fourier->Module2,
+                                    *Fourier->Phase2, *Fourier->ScrollBar2, *Fourier->PremFreq,
+                                    *Fourier->DernFreq});
+}
+
+QAction* TSonagrix::action(QWidget* menu, const QString& nomObjet, const QString& legende,
+                           const std::function<void()>& commande) {
+    auto* entree = new QAction(legende, menu);
+    entree->setObjectName(nomObjet);
+    menu->addAction(entree);
+    connect(entree, &QAction::triggered, this, [this, commande] { lancerCommande(commande); });
+    return entree;
+}
+
+void TSonagrix::creerMenus() {
+    QMenuBar* barre = menuBar();
+    barre->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("Fichier1"));
+    action(fichier, QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir signal (*.wav)"),
+           [this] { Ouvrir1Click(etat_, *this); });
+    action(fichier, QStringLiteral("Enregistrer2"),
+           QStringLiteral("Enregistrer &transformée (*.csv)"),
+           [this] { enregistrerTransformee(); });
+    action(fichier, QStringLiteral("Enregistrersous2"),
+           QStringLiteral("Enregistrer trans&formée sous..."),
+           [this] { enregistrerTransformeeSous(); });
+    action(fichier, QStringLiteral("Quitter1"), QStringLiteral("&Quitter"), [this] {
+        if (commandes_.quitter) {
+            commandes_.quitter();
+        }
+    });
+    QMenu* donnees = barre->addMenu(QStringLiteral("&Données"));
+    donnees->setObjectName(QStringLiteral("Donnes1"));
+    action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"), [this] {
+        if (commandes_.exporterBmp) {
+            commandes_.exporterBmp();
+        }
+    });
+    action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
+           [this] { Imprimer1Click(); });
+    QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
+    aide->setObjectName(QStringLiteral("A1"));
+    action(aide, QStringLiteral("Indexdelaide1"), QStringLiteral("Index de l'aide"), [this] {
+        if (commandes_.indexAide) {
+            commandes_.indexAide();
+        }
+    });
+    action(aide, QStringLiteral("Sommairedelaide1"), QStringLiteral("Sommaire de l'aide"), [this] {
+        if (commandes_.sommaireAide) {
+            commandes_.sommaireAide();
+        }
+    });
+}
+
+void TSonagrix::connecter() {
+    const auto enveloppe = [this](const std::function<void()>& f) { lancerCommande(f); };
+    for (ChampTexte* c : findChildren<ChampTexte*>()) {
+        c->envelopper = enveloppe;
+    }
+    Signaux->ScrollBar1->envelopper = enveloppe;
+    Fourier->ScrollBar2->envelopper = enveloppe;
+
+    Signaux->Ana1->surChangement = [this] { Ana1Change(etat_, *this); };
+    Signaux->Ana1->surClic = [this] { Ana1Click(etat_, *this); };
+    Signaux->Expo->surChangement = [this] { ExpoChange(etat_, *this); };
+    Signaux->Expo->surClic = [this] { ExpoClick(etat_, *this); };
+    Signaux->PremierPoint->surChangement = [this] { vueTemporelle_->PremierPointChange(); };
+    Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };
+    Signaux->ScrollBar1->surChangement = [this] { vueTemporelle_->ScrollBar1Change(); };
+    Fourier->ScrollBar2->surChangement = [this] { vueFrequentielle_->ScrollBar2Change(); };
+    const auto tracerT = [this] { lancerCommande([this] { vueTemporelle_->TraceTemp(); }); };
+    Signaux->GraphTemp1->surClic = tracerT;
+    Signaux->GraphTemp2->surClic = tracerT;
+    const auto tracerF = [this] { lancerCommande([this] { vueFrequentielle_->TraceTFR(); }); };
+    for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
+        b->surClic = tracerF;
+    }
+    connect(Fourier->LanceTFR, &QPushButton::clicked, this,
+            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this); }); });
+}
+
+void TSonagrix::ordreTabulation() {
+    const QList<QWidget*> ordre{
+        Fichiers->NomWave,     Fichiers->NomTrans,    Fichiers->TailleFic, Fichiers->Format,
+        Fichiers->NbCanaux,    Fichiers->FrEch,       Fichiers->NbEch,     Signaux->ScrollBar1,
+        Signaux->PremierPoint, Signaux->DernierPoint, Signaux->Ana1,       Signaux->Expo,
+        Signaux->AnaLong,      Signaux->AnaFin,       Fourier->ScrollBar2, Fourier->PremFreq,
+        Fourier->DernFreq,     Fourier->LanceTFR,     Fichiers->Dyn,       Fichiers->Duree};
+    for (qsizetype i = 1; i < ordre.size(); ++i) {
+        setTabOrder(ordre[i - 1], ordre[i]);
+    }
+}
+
+void TSonagrix::executer(const std::function<void()>& commande) {
+    AvecRapportErreurs(dialogues_, commande);
+}
+
+void TSonagrix::lancerCommande(const std::function<void()>& commande) {
+    executer(commande);
+}
+
+void TSonagrix::Imprimer1Click() {
+    dialogues_.avertissement(QStringLiteral(
+        "L'impression directe n'est pas incluse dans cette version. Pour imprimer les résultats "
+        "numériques ou graphiques, il faut d'abord les enregistrer au format csv et les lire dans "
+        "un tableur ou exporter le graphe au format BMP et le lire dans un logiciel graphique."));
+}
+
+void TSonagrix::closeEvent(QCloseEvent* evenement) {
+    // Fermer la fenêtre principale termine le programme, sans question ni journal.
+    evenement->accept();
+    if (commandes_.terminer) {
+        commandes_.terminer();
+    }
+}
+
+void TSonagrix::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_F1 && commandes_.aideContextuelle) {
+        lancerCommande(commandes_.aideContextuelle);
+        return;
+    }
+    QMainWindow::keyPressEvent(evenement);
+}
+
+ChampTexte* TSonagrix::champ(Champ champ) const {
+    switch (champ) {
+    case Champ::NomWave:
+        return Fichiers->NomWave;
+    case Champ::NomTrans:
+        return Fichiers->NomTrans;
+    case Champ::TailleFic:
+        return Fichiers->TailleFic;
+    case Champ::Format:
+        return Fichiers->Format;
+    case Champ::NbCanaux:
+        return Fichiers->NbCanaux;
+    case Champ::FrEch:
+        return Fichiers->FrEch;
+    case Champ::NbEch:
+        return Fichiers->NbEch;
+    case Champ::Dyn:
+        return Fichiers->Dyn;
+    case Champ::Duree:
+        return Fichiers->Duree;
+    case Champ::Ana1:
+        return Signaux->Ana1;
+    case Champ::Expo:
+        return Signaux->Expo;
+    case Champ::AnaLong:
+        return Signaux->AnaLong;
+    case Champ::AnaFin:
+        return Signaux->AnaFin;
+    case Champ::PremierPoint:
+        return Signaux->PremierPoint;
+    case Champ::DernierPoint:
+        return Signaux->DernierPoint;
+    case Champ::PremFreq:
+        return Fourier->PremFreq;
+    case Champ::DernFreq:
+        return Fourier->DernFreq;
+    }
+    return nullptr;
+}
+
+void TSonagrix::panneau(int index, const QString& texte) {
+    StatusBar1->panneau(index, texte);
+}
+
+void TSonagrix::afficherProgression(const QString& libelle, float fraction) {
+    StatusBar1->afficherProgression(libelle, fraction);
+}
+
+void TSonagrix::repeindreBarreEtat() {
+    StatusBar1->repeindre();
+}
+
+QString TSonagrix::texteChamp(Champ c) const {
+    return champ(c)->text();
+}
+
+void TSonagrix::definirTexteChamp(Champ c, const QString& texte) {
+    champ(c)->definirTexte(texte);
+}
+
+bool TSonagrix::entierValide(const QString& texte) {
+    return EntierValide(texte, dialogues_);
+}
+
+void TSonagrix::tracerTemps() {
+    vueTemporelle_->TraceTemp();
+}
+
+void TSonagrix::tracerTFR() {
+    vueFrequentielle_->TraceTFR();
+}
+
+void TSonagrix::effacerVuesFrequence() {
+    vueFrequentielle_->effacer();
+}
+
+void TSonagrix::definirPasPage(int pas) {
+    Signaux->ScrollBar1->definirPasPage(pas);
+    Fourier->ScrollBar2->definirPasPage(pas);
+}
+
+void TSonagrix::definirBarreFrequence(int minimum, int maximum, int position) {
+    Fourier->ScrollBar2->definirMinimum(minimum);
+    Fourier->ScrollBar2->definirMaximum(maximum);
+    Fourier->ScrollBar2->definirPosition(position);
+}
+
+void TSonagrix::enregistrerTransformee() {
+    if (commandes_.enregistrer) {
+        commandes_.enregistrer();
+    }
+}
+
+void TSonagrix::enregistrerTransformeeSous() {
+    if (commandes_.enregistrerSous) {
+        commandes_.enregistrerSous();
+    }
+}
+
+void TSonagrix::montrerFenetreResultats() {
+    if (commandes_.montrerResultats) {
+        commandes_.montrerResultats();
+    }
+}
+
+void TSonagrix::quitterApplication() {
+    if (commandes_.terminer) {
+        commandes_.terminer();
+    }
+}

@@ -1,1 +1,80 @@
 #pragma once
+
+#include "mainwindow/barre_etat.h"
+#include "mainwindow/commandes_externes.h"
+#include "mainwindow/groupe_fichiers.h"
+#include "mainwindow/groupe_fourier.h"
+#include "mainwindow/groupe_signaux.h"
+#include "mainwindow/vue_frequentielle.h"
+#include "mainwindow/vue_temporelle.h"
+#include "state/fenetre.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <memory>
+
+struct EtatAnalyse;
+
+// La fenêtre principale « Sonagrix V1.02 ». Ses gestionnaires appellent les commandes
+// des sous-systèmes, chacune à travers le rapport général d'erreurs.
+class TSonagrix : public QMainWindow, public Fenetre {
+public:
+    TSonagrix(EtatAnalyse& etat, Dialogues& dialogues);
+    ~TSonagrix() override;
+
+    void definirCommandes(CommandesExternes commandes) { commandes_ = std::move(commandes); }
+    // Exécute une entrée appelée par Qt : une erreur s'affiche, le programme continue.
+    void executer(const std::function<void()>& commande);
+
+    // Contrat des commandes
+    Dialogues& dialogues() override { return dialogues_; }
+    void panneau(int index, const QString& texte) override;
+    void afficherProgression(const QString& libelle, float fraction) override;
+    void repeindreBarreEtat() override;
+    QString texteChamp(Champ champ) const override;
+    void definirTexteChamp(Champ champ, const QString& texte) override;
+    bool entierValide(const QString& texte) override;
+    void tracerTemps() override;
+    void tracerTFR() override;
+    void effacerVuesFrequence() override;
+    void definirPasPage(int pas) override;
+    void definirBarreFrequence(int minimum, int maximum, int position) override;
+    void enregistrerTransformee() override;
+    void enregistrerTransformeeSous() override;
+    void montrerFenetreResultats() override;
+    void quitterApplication() override;
+
+    // Accès pour l'assemblage et les tests
+    BarreEtat& barreEtat() { return *StatusBar1; }
+    GroupeFichiers& fichiers() { return *Fichiers; }
+    GroupeSignaux& signaux() { return *Signaux; }
+    GroupeFourier& fourier() { return *Fourier; }
+    VueTemporelle& vueTemporelle() { return *vueTemporelle_; }
+    VueFrequentielle& vueFrequentielle() { return *vueFrequentielle_; }
+    ChampTexte* champ(Champ champ) const;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+
+private:
+    void creerControles();
+    void creerMenus();
+    void connecter();
+    void ordreTabulation();
+    QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
+                    const std::function<void()>& commande);
+    void lancerCommande(const std::function<void()>& commande);
+    void Imprimer1Click();
+
+    EtatAnalyse& etat_;
+    Dialogues& dialogues_;
+    CommandesExternes commandes_;
+
+    GroupeFichiers* Fichiers = nullptr;
+    GroupeSignaux* Signaux = nullptr;
+    GroupeFourier* Fourier = nullptr;
+    BarreEtat* StatusBar1 = nullptr;
+    std::unique_ptr<VueTemporelle> vueTemporelle_;
+    std::unique_ptr<VueFrequentielle> vueFrequentielle_;
+};

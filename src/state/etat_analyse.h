@@ -54,7 +54,7 @@ struct EtatAnalyse {
     std::array<float, CapaciteSpectre> Spectre1Im{};
     std::array<float, CapaciteSpectre> Spectre2Re{};
     std::array<float, CapaciteSpectre> Spectre2Im{};
-    float MaxModule = 0;                            // échelle verticale des modules
+    float MaxModule = 0;                           // échelle verticale des modules
     std::array<double, TailleTableCos> TableCos{}; // cos(i / 100), rempli au démarrage
 
     // Chemins
@@ -68,7 +68,7 @@ struct EtatAnalyse {
     bool SignalValide = false;      // un signal WAVE PCM utilisable est chargé
     bool TransformeeSauvee = false; // aucune transformée non enregistrée
     bool EcrasementAccepte = false; // l'écrasement de NomCsv a été confirmé
-    bool GrapheActive = false;      // la prochaine peinture du graphe ramène la vue en haut à gauche
+    bool GrapheActive = false; // la prochaine peinture du graphe ramène la vue en haut à gauche
 
     // Image de résultat, dessinée par la fenêtre de résultats
     QImage ImageResultat;
@@ -79,4 +79,6 @@ struct EtatAnalyse {
 };
 
 // Copie de NomBase, pour la fenêtre de résultats.
-inline QString LireNomBase(const EtatAnalyse& etat) { return etat.NomBase; }
+inline QString LireNomBase(const EtatAnalyse& etat) {
+    return etat.NomBase;
+}

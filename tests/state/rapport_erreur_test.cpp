@@ -22,7 +22,8 @@ public:
 TEST(RapportErreurs, MontreLeTexteSuiviDUnPointEtContinue) {
     DialoguesMinimaux dialogues;
     bool suite = false;
-    AvecRapportErreurs(dialogues, [] { throw ErreurSignalee(QStringLiteral("Fichier introuvable")); });
+    AvecRapportErreurs(dialogues,
+                       [] { throw ErreurSignalee(QStringLiteral("Fichier introuvable")); });
     AvecRapportErreurs(dialogues, [&] { suite = true; });
     ASSERT_EQ(dialogues.erreurs.size(), 1);
     EXPECT_EQ(dialogues.erreurs[0], QStringLiteral("Fichier introuvable."));

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Windows"));
     return RUN_ALL_TESTS();
 }

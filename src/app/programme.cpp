@@ -1,0 +1,33 @@
+#include "app/programme.h"
+
+#include "app/commande_quitter.h"
+#include "app/initialise.h"
+#include "mainwindow/tsonagrix.h"
+#include "results/commande_enregistrer.h"
+#include "results/tgraph_resultat.h"
+#include "state/etat_analyse.h"
+
+#include <QCoreApplication>
+
+Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
+                     const ReglagesRegionaux& reglages)
+    : etat_(std::make_unique<EtatAnalyse>()) {
+    sonagrix_ = std::make_unique<TSonagrix>(*etat_, dialogues);
+    sonagrix_->executer([&] { Initialise(*etat_, *sonagrix_, repertoireTravail, reglages); });
+    graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
+
+    EtatAnalyse& etat = *etat_;
+    TSonagrix& fenetre = *sonagrix_;
+    CommandesExternes commandes;
+    commandes.enregistrer = [&etat, &fenetre] { Enregistrer1Click(etat, fenetre); };
+    commandes.enregistrerSous = [&etat, &fenetre] { SaveAsClick(etat, fenetre); };
+    commandes.quitter = [&etat, &fenetre] { Quitter1Click(etat, fenetre); };
+    commandes.montrerResultats = [this] { graphResultat_->show(); };
+    commandes.terminer = [this] {
+        ++demandesDeFin_;
+        QCoreApplication::quit();
+    };
+    sonagrix_->definirCommandes(std::move(commandes));
+}
+
+Programme::~Programme() = default;

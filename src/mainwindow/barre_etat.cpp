@@ -1,0 +1,45 @@
+#include "mainwindow/barre_etat.h"
+
+#include "mainwindow/progression.h"
+
+BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setFixedHeight(33);
+    setSizeGripEnabled(false);
+    const std::array<int, 3> largeurs{150, 500, 50};
+    const std::array<QString, 3> textes{QStringLiteral("Opération"), QStringLiteral("Message"),
+                                        QStringLiteral("V1.02")};
+    for (int i = 0; i < 3; ++i) {
+        auto* etiquette = new QLabel(textes[static_cast<std::size_t>(i)], this);
+        etiquette->setObjectName(QStringLiteral("Panneau%1").arg(i));
+        etiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        etiquette->setFixedWidth(largeurs[static_cast<std::size_t>(i)]);
+        etiquette->setTextFormat(Qt::PlainText);
+        addWidget(etiquette);
+        panneaux_[static_cast<std::size_t>(i)] = etiquette;
+    }
+}
+
+void BarreEtat::panneau(int index, const QString& texte) {
+    QLabel* etiquette = panneaux_.at(static_cast<std::size_t>(index));
+    if (etiquette->text() != texte) {
+        etiquette->setText(texte);
+    }
+}
+
+QString BarreEtat::textePanneau(int index) const {
+    return panneaux_.at(static_cast<std::size_t>(index))->text();
+}
+
+void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
+    const QString texte = TexteProgression(libelle, fraction);
+    if (panneaux_[1]->text() != texte) {
+        panneaux_[1]->setText(texte);
+        repeindre();
+    }
+}
+
+void BarreEtat::repeindre() {
+    ++repeintures_;
+    repaint();
+}

@@ -1,0 +1,38 @@
+#include "mainwindow/boite_dessin.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
+    setObjectName(nomObjet);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_ = QImage(1, 1, QImage::Format_RGB32);
+    image_.fill(palette().color(QPalette::Window));
+}
+
+void BoiteDessin::effacer() {
+    image_.fill(palette().color(QPalette::Window));
+    repaint();
+}
+
+Toile BoiteDessin::toile() {
+    update();
+    return Toile(image_);
+}
+
+void BoiteDessin::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, image_);
+}
+
+void BoiteDessin::resizeEvent(QResizeEvent*) {
+    // Comme une vue sans mémoire : un changement de taille la laisse vide.
+    image_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+    image_.fill(palette().color(QPalette::Window));
+}
+
+void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && surClic) {
+        surClic();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "mainwindow/champ_texte.h"
+
+#include <QLabel>
+
+// Petites fabriques des contrôles de la fenêtre principale, à la position et à la
+// taille du dessin de la fenêtre.
+QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect geometrie,
+                       QWidget* parent);
+ChampTexte* Champ(const QString& nomObjet, const QString& texte, QRect geometrie, QWidget* parent,
+                  bool lectureSeule = false, bool fondArgent = false);

@@ -1,0 +1,68 @@
+#include "mainwindow/dialogues_qt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void boiteOk(QWidget* parent, QMessageBox::Icon icone, const QString& titre, const QString& texte) {
+    QMessageBox boite(icone, titre, texte, QMessageBox::NoButton, parent);
+    QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    boite.setDefaultButton(ok);
+    boite.setEscapeButton(ok);
+    boite.exec();
+}
+
+std::optional<QString> boiteFichier(QWidget* parent, QFileDialog::AcceptMode mode,
+                                    const ParametresDialogueFichier& parametres) {
+    QFileDialog boite(parent);
+    boite.setOption(QFileDialog::DontUseNativeDialog);
+    boite.setAcceptMode(mode);
+    boite.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    // La question d'écrasement appartient au programme, pas à la boîte.
+    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!parametres.titre.isEmpty()) {
+        boite.setWindowTitle(parametres.titre);
+    }
+    boite.setNameFilters(parametres.filtres);
+    boite.setDefaultSuffix(parametres.suffixeDefaut);
+    if (!parametres.fichierInitial.isEmpty()) {
+        boite.selectFile(parametres.fichierInitial);
+    }
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return boite.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void DialoguesQt::avertissement(const QString& texte) {
+    boiteOk(parent_, QMessageBox::Warning, QStringLiteral("Avertissement"), texte);
+}
+
+void DialoguesQt::erreur(const QString& texte) {
+    boiteOk(parent_, QMessageBox::Critical, QStringLiteral("Erreur"), texte);
+}
+
+bool DialoguesQt::question(const QString& texte) {
+    QMessageBox boite(QMessageBox::Information, QStringLiteral("Information"), texte,
+                      QMessageBox::NoButton, parent_);
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
+std::optional<QString> DialoguesQt::ouvrirFichier(const ParametresDialogueFichier& parametres) {
+    return boiteFichier(parent_, QFileDialog::AcceptOpen, parametres);
+}
+
+std::optional<QString>
+DialoguesQt::enregistrerFichier(const ParametresDialogueFichier& parametres) {
+    return boiteFichier(parent_, QFileDialog::AcceptSave, parametres);
+}

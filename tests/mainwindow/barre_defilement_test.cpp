@@ -1,0 +1,24 @@
+#include "common/erreur_signalee.h"
+#include "mainwindow/barre_defilement.h"
+
+#include <gtest/gtest.h>
+
+// Le code qui change la position lance le gestionnaire aussitôt, une fois, et
+// jamais pour la même valeur ; un maximum sous le minimum est refusé.
+TEST(BarreDefilement, GestionnaireImbriqueEtBornes) {
+    BarreDefilement barre(QStringLiteral("ScrollBar1"), nullptr);
+    std::vector<int> vues;
+    barre.surChangement = [&] { vues.push_back(barre.value()); };
+    barre.definirMaximum(1000);
+    barre.definirPosition(500);
+    barre.definirPosition(500);
+    barre.definirMaximum(200); // ramène la position au maximum
+    barre.definirMaximum(300);
+    EXPECT_EQ(vues, (std::vector<int>{500, 200}));
+    EXPECT_THROW(barre.definirMaximum(-1), ErreurSignalee);
+    EXPECT_EQ(barre.maximum(), 300);
+    barre.definirPasPage(0);
+    EXPECT_EQ(barre.pageStep(), 1);
+    barre.definirPasPage(52428);
+    EXPECT_EQ(barre.pageStep(), 32767);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "state/dialogues.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+// Doublure des boîtes : note chaque boîte montrée et rend les réponses mises en file.
+// File vide : Non aux questions, Annuler aux boîtes de fichiers.
+class DialoguesScript : public Dialogues {
+public:
+    enum class Genre { Avertissement, Erreur, Question, Ouverture, Enregistrement };
+    struct Boite {
+        Genre genre;
+        QString texte; // texte du message, ou titre de la boîte de fichiers
+        ParametresDialogueFichier parametres;
+    };
+
+    void avertissement(const QString& texte) override;
+    void erreur(const QString& texte) override;
+    bool question(const QString& texte) override;
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier& parametres) override;
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier& parametres) override;
+
+    // Réponses à venir, dans l'ordre.
+    void repondreOui() { reponsesQuestion.push_back(true); }
+    void repondreNon() { reponsesQuestion.push_back(false); }
+    void choisirFichier(const QString& chemin) { reponsesFichier.push_back({true, chemin}); }
+    void annulerFichier() { reponsesFichier.push_back({false, {}}); }
+
+    // Textes des boîtes d'un genre, dans l'ordre où elles ont été montrées.
+    QStringList textes(Genre genre) const;
+    QStringList avertissements() const { return textes(Genre::Avertissement); }
+    QStringList erreurs() const { return textes(Genre::Erreur); }
+    QStringList questions() const { return textes(Genre::Question); }
+    void oublier() { boites.clear(); }
+
+    QList<Boite> boites;
+    std::deque<bool> reponsesQuestion;
+    struct ReponseFichier {
+        bool choisi;
+        QString chemin;
+    };
+    std::deque<ReponseFichier> reponsesFichier;
+
+private:
+    std::optional<QString> reponseSuivante();
+};
