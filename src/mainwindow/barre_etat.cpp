@@ -22,6 +22,9 @@ BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
 
 void BarreEtat::panneau(int index, const QString& texte) {
     QLabel* etiquette = panneaux_.at(static_cast<std::size_t>(index));
+    if (index == 1) {
+        jaugeAffichee_ = false;
+    }
     if (etiquette->text() != texte) {
         etiquette->setText(texte);
     }
@@ -32,7 +35,14 @@ QString BarreEtat::textePanneau(int index) const {
 }
 
 void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
-    const QString texte = TexteProgression(libelle, fraction);
+    const int64_t pourcent = PourcentProgression(fraction);
+    if (jaugeAffichee_ && pourcent == pourcentJauge_ && libelle == libelleJauge_) {
+        return;
+    }
+    const QString texte = TexteProgression(libelle, pourcent);
+    libelleJauge_ = libelle;
+    pourcentJauge_ = pourcent;
+    jaugeAffichee_ = true;
     if (panneaux_[1]->text() != texte) {
         panneaux_[1]->setText(texte);
         repeindre();

@@ -20,5 +20,9 @@ public:
 
 private:
     std::array<QLabel*, 3> panneaux_{};
+    // Dernière jauge affichée : tant que libellé et pourcentage restent, le texte aussi.
+    QString libelleJauge_;
+    int64_t pourcentJauge_ = 0;
+    bool jaugeAffichee_ = false;
     long repeintures_ = 0;
 };

@@ -2,8 +2,15 @@
 
 #include "common/arrondi.h"
 
+int64_t PourcentProgression(float fraction) {
+    return ArrondiPair(static_cast<long double>(fraction) * 100);
+}
+
 QString TexteProgression(const QString& libelle, float fraction) {
-    const int64_t pourcent = ArrondiPair(static_cast<long double>(fraction) * 100);
+    return TexteProgression(libelle, PourcentProgression(fraction));
+}
+
+QString TexteProgression(const QString& libelle, int64_t pourcent) {
     const int64_t tranche = ArrondiPair(static_cast<long double>(pourcent) / 10);
     QString barre;
     if (tranche >= 0 && tranche <= 10) {
