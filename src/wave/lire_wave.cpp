@@ -217,8 +217,11 @@ template <int Octets, bool Stereo> void LectureWave::lireTrames() {
     const int32_t n = etat_.NbPoints;
     const QString libelle = QStringLiteral("lues :");
     uint8_t octets[Octets];
+    const float total = static_cast<float>(n);
     for (int32_t j = 1; j <= n; ++j) {
-        fenetre_.afficherProgression(libelle, static_cast<float>(static_cast<long double>(j) / n));
+        // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
+        // précision étendue arrondi ensuite, sans division x87 à chaque trame.
+        fenetre_.afficherProgression(libelle, static_cast<float>(j) / total);
         for (uint8_t& o : octets) {
             o = lecteur_.lireOctet();
         }

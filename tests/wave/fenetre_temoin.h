@@ -5,14 +5,14 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 
-// Témoin des appels du lecteur à la fenêtre : chaque texte de panneau et chaque boîte,
-// dans l'ordre, dans un seul fil ; les champs gardent leur dernier texte.
+// Témoin posé devant la vraie fenêtre : chaque appel lui est transmis, et chaque texte de
+// panneau et chaque boîte est noté, dans l'ordre, dans un seul fil.
 class FenetreTemoin : public Fenetre, public Dialogues {
 public:
+    explicit FenetreTemoin(Fenetre& reelle) : reelle_(reelle) {}
+
     QStringList evenements; // « 0|texte », « 1|texte », « avertissement|texte »…
-    std::map<Champ, QString> champs;
     int progressions = 0;
     float derniereFraction = -1;
     QString dernierLibelle;
@@ -46,40 +46,55 @@ public:
     Dialogues& dialogues() override { return *this; }
     void panneau(int index, const QString& texte) override {
         evenements << QString::number(index) + QLatin1Char('|') + texte;
+        reelle_.panneau(index, texte);
     }
     void afficherProgression(const QString& libelle, float fraction) override {
         ++progressions;
         dernierLibelle = libelle;
         derniereFraction = fraction;
+        reelle_.afficherProgression(libelle, fraction);
     }
-    void repeindreBarreEtat() override {}
-    QString texteChamp(Champ champ) const override {
-        const auto it = champs.find(champ);
-        return it == champs.end() ? QString() : it->second;
+    void repeindreBarreEtat() override { reelle_.repeindreBarreEtat(); }
+    QString texteChamp(Champ champ) const override { return reelle_.texteChamp(champ); }
+    void definirTexteChamp(Champ champ, const QString& texte) override {
+        reelle_.definirTexteChamp(champ, texte);
     }
-    void definirTexteChamp(Champ champ, const QString& texte) override { champs[champ] = texte; }
-    bool entierValide(const QString&) override { return true; }
-    void tracerTemps() override {}
-    void tracerTFR() override {}
-    void effacerVuesFrequence() override { ++effacementsFrequence; }
-    void definirPasPage(int) override {}
-    void definirBarreFrequence(int, int, int) override {}
-    void enregistrerTransformee() override {}
-    void enregistrerTransformeeSous() override {}
-    void montrerFenetreResultats() override {}
-    void quitterApplication() override {}
+    bool entierValide(const QString& texte) override { return reelle_.entierValide(texte); }
+    void tracerTemps() override { reelle_.tracerTemps(); }
+    void tracerTFR() override { reelle_.tracerTFR(); }
+    void effacerVuesFrequence() override {
+        ++effacementsFrequence;
+        reelle_.effacerVuesFrequence();
+    }
+    void definirPasPage(int pas) override { reelle_.definirPasPage(pas); }
+    void definirBarreFrequence(int minimum, int maximum, int position) override {
+        reelle_.definirBarreFrequence(minimum, maximum, position);
+    }
+    void enregistrerTransformee() override { reelle_.enregistrerTransformee(); }
+    void enregistrerTransformeeSous() override { reelle_.enregistrerTransformeeSous(); }
+    void montrerFenetreResultats() override { reelle_.montrerFenetreResultats(); }
+    void quitterApplication() override { reelle_.quitterApplication(); }
 
     // Dialogues
     void avertissement(const QString& texte) override {
         evenements << QStringLiteral("avertissement|") + texte;
+        reelle_.dialogues().avertissement(texte);
     }
-    void erreur(const QString& texte) override { evenements << QStringLiteral("erreur|") + texte; }
+    void erreur(const QString& texte) override {
+        evenements << QStringLiteral("erreur|") + texte;
+        reelle_.dialogues().erreur(texte);
+    }
     bool question(const QString& texte) override {
         evenements << QStringLiteral("question|") + texte;
-        return false;
+        return reelle_.dialogues().question(texte);
     }
-    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override { return {}; }
-    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
-        return {};
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier& p) override {
+        return reelle_.dialogues().ouvrirFichier(p);
     }
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier& p) override {
+        return reelle_.dialogues().enregistrerFichier(p);
+    }
+
+private:
+    Fenetre& reelle_;
 };
