@@ -3,6 +3,23 @@
 #include <cerrno>
 
 QString TexteErreurSysteme(int numeroErreur) {
-    return numeroErreur == ENOENT ? QStringLiteral("Fichier introuvable")
-                                  : QStringLiteral("Accès au fichier refusé");
+    switch (numeroErreur) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Fichier introuvable");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return QStringLiteral("Accès au fichier refusé");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Espace disque insuffisant");
+    case EIO:
+        return QStringLiteral("Erreur d'entrée/sortie");
+    case ENAMETOOLONG:
+        return QStringLiteral("Nom de fichier trop long");
+    default:
+        return QStringLiteral("Erreur système ") + QString::number(numeroErreur);
+    }
 }

@@ -1,3 +1,66 @@
 #include "fourier/commande_tfr.h"
 
-void LanceTFRClick(EtatAnalyse&, Fenetre&) {}
+#include "fourier/moteur_tfr.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
+#include "state/journal.h"
+
+#include <memory>
+
+namespace {
+
+// Les deux canaux de l'intervalle d'analyse, puis la barre fréquentielle et les vues.
+void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
+    EcrireTrace(etat, QStringLiteral(" : début de calcul de transformation de Fourier"));
+
+    // Brouillon d'un calcul : alloué une fois pour la durée de l'exécution, hors de la pile.
+    auto espace = std::make_unique<EspaceTFR>();
+    CanalTFR canal;
+    canal.N = etat.LongAna;
+    canal.IndiceZero = etat.IndiceZero;
+    canal.TravailRe = &etat.TravailRe;
+    canal.TravailIm = &etat.TravailIm;
+    canal.MaxModule = &etat.MaxModule;
+    canal.Progression = [&fenetre](const QString& libelle, float fraction) {
+        fenetre.afficherProgression(libelle, fraction);
+    };
+
+    canal.echantillons = &etat.Canal1[static_cast<std::size_t>(etat.DebutAna)];
+    canal.SpectreRe = &etat.Spectre1Re;
+    canal.SpectreIm = &etat.Spectre1Im;
+    canal.RemiseAZeroMax = true;
+    canal.Libelle = QStringLiteral("canal 1 réalisé : ");
+    canal.ApresPremierEtage = [&fenetre] {
+        fenetre.panneau(0, QStringLiteral("Calcul TFR"));
+        fenetre.repeindreBarreEtat();
+    };
+    TransformerCanal(canal, *espace);
+
+    if (etat.NbVoies == 2) {
+        canal.echantillons = &etat.Canal2[static_cast<std::size_t>(etat.DebutAna)];
+        canal.SpectreRe = &etat.Spectre2Re;
+        canal.SpectreIm = &etat.Spectre2Im;
+        canal.RemiseAZeroMax = false; // le maximum couvre les deux canaux
+        canal.Libelle = QStringLiteral("canal 2 réalisé : ");
+        canal.ApresPremierEtage = nullptr;
+        TransformerCanal(canal, *espace);
+    }
+
+    fenetre.definirBarreFrequence(0, etat.LongAna - 1, etat.IndiceZero);
+    fenetre.tracerTFR();
+    etat.TransformeeSauvee = false;
+}
+
+} // namespace
+
+void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre) {
+    if (etat.SignalValide) {
+        CalculerEtTracer(etat, fenetre);
+    } else {
+        fenetre.dialogues().avertissement(
+            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+    }
+    fenetre.panneau(1, QStringLiteral("calcul terminé"));
+    EcrireTrace(etat, QStringLiteral(" : fin de calcul de transformation de Fourier"));
+}

@@ -9,6 +9,28 @@ void RemplirTableCos(std::array<double, 315>& table) {
     }
 }
 
-float PhaseParTable(const std::array<double, 315>&, float, float) {
-    return 0;
+float PhaseParCosinus(const std::array<double, 315>& table, double c, float im) {
+    // Valeur par défaut : aucun pas ne contient c quand l'angle dépasse 3,14 rad.
+    double d = 3.14159265;
+    // Balayage complet sans arrêt anticipé : la table décroît strictement, un seul pas convient.
+    for (std::size_t i = 0; i < 314; ++i) {
+        if (table[i] >= c && c > table[i + 1]) {
+            d = static_cast<double>((static_cast<long double>(i) + 0.5L) / 100.0L);
+        }
+    }
+    if (std::sin(static_cast<long double>(d)) * im < 0) {
+        d = -d;
+    }
+    return static_cast<float>(d);
+}
+
+float PhaseParTable(const std::array<double, 315>& table, float re, float im) {
+    const long double re2 = static_cast<long double>(re) * re;
+    const long double im2 = static_cast<long double>(im) * im;
+    const double m = static_cast<double>(std::sqrt(re2 + im2));
+    if (m == 0) {
+        return 0;
+    }
+    const double c = static_cast<double>(static_cast<long double>(re) / m);
+    return PhaseParCosinus(table, c, im);
 }

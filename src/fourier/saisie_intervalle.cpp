@@ -1,6 +1,100 @@
 #include "fourier/saisie_intervalle.h"
 
-void Ana1Change(EtatAnalyse&, Fenetre&) {}
-void ExpoChange(EtatAnalyse&, Fenetre&) {}
-void Ana1Click(EtatAnalyse&, Fenetre&) {}
-void ExpoClick(EtatAnalyse&, Fenetre&) {}
+#include "common/arrondi.h"
+#include "common/conversion_entier.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
+
+#include <cmath>
+
+namespace {
+
+bool SignalCharge(const EtatAnalyse& etat, Fenetre& fenetre) {
+    if (!etat.SignalValide) {
+        fenetre.dialogues().avertissement(
+            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+    }
+    return etat.SignalValide;
+}
+
+} // namespace
+
+int32_t PartieEntiereLog2(int32_t L) {
+    const float r = static_cast<float>(std::log(static_cast<long double>(L)) / std::log(2.0L));
+    auto U = static_cast<int32_t>(ArrondiPair(r));
+    if (U > r) {
+        --U;
+    }
+    return U;
+}
+
+void Ana1Change(EtatAnalyse& etat, Fenetre& fenetre) {
+    if (!SignalCharge(etat, fenetre)) {
+        return;
+    }
+    fenetre.effacerVuesFrequence();
+    const QString texte = fenetre.texteChamp(Champ::Ana1);
+    if (texte.isEmpty() || !fenetre.entierValide(texte)) {
+        return;
+    }
+    const int32_t b = EntierDeTexte(texte);
+    // En 64 bits : un premier point proche de 2147483647 ne doit pas déborder.
+    if (static_cast<int64_t>(b) + etat.LongAna - 1 > etat.NbPoints || b <= 0) {
+        // Le champ revient à l'ancien premier point (exécution imbriquée qui redessine),
+        // puis la borne s'affiche et reste visible.
+        fenetre.definirTexteChamp(Champ::Ana1, QString::number(etat.DebutAna));
+        fenetre.panneau(1, QStringLiteral("Avec la longueur d'analyse demandée, la valeur du "
+                                          "premier point doit être entre 1 et ") +
+                               QString::number(etat.NbPoints - etat.LongAna + 1));
+        return;
+    }
+    etat.DebutAna = b;
+    etat.FinAna = etat.DebutAna + etat.LongAna - 1;
+    fenetre.definirTexteChamp(Champ::AnaFin, QString::number(etat.FinAna));
+    fenetre.definirTexteChamp(Champ::AnaLong, QString::number(etat.LongAna));
+    fenetre.tracerTemps();
+}
+
+void ExpoChange(EtatAnalyse& etat, Fenetre& fenetre) {
+    if (!SignalCharge(etat, fenetre)) {
+        return;
+    }
+    fenetre.effacerVuesFrequence();
+    int32_t U = PartieEntiereLog2(etat.NbPoints - etat.DebutAna + 1);
+    if (U > etat.ExpoMax) {
+        U = etat.ExpoMax;
+    }
+    const QString texte = fenetre.texteChamp(Champ::Expo);
+    if (texte.isEmpty() || !fenetre.entierValide(texte)) {
+        return;
+    }
+    const int32_t n = EntierDeTexte(texte);
+    if (n > U || n <= 0) {
+        // Le plus grand exposant permis remplace l'entrée (exécution imbriquée qui l'accepte
+        // et redessine) ; la borne s'affiche ensuite pour rester visible.
+        fenetre.definirTexteChamp(Champ::Expo, QString::number(U));
+        fenetre.panneau(1, QStringLiteral("Avec le premier point choisi, la valeur de "
+                                          "l'exposant doit être un nombre entier entre 1 et ") +
+                               QString::number(U));
+        return;
+    }
+    etat.ExpoAna = n;
+    etat.LongAna = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        etat.LongAna *= 2;
+    }
+    etat.IndiceZero = (etat.LongAna - 1) / 2;
+    fenetre.definirTexteChamp(Champ::AnaLong, QString::number(etat.LongAna));
+    etat.FinAna = etat.DebutAna + etat.LongAna - 1;
+    fenetre.definirTexteChamp(Champ::AnaFin, QString::number(etat.FinAna));
+    fenetre.tracerTemps();
+}
+
+void Ana1Click(EtatAnalyse& etat, Fenetre& fenetre) {
+    SignalCharge(etat, fenetre);
+}
+
+void ExpoClick(EtatAnalyse& etat, Fenetre& fenetre) {
+    SignalCharge(etat, fenetre);
+}

@@ -1,9 +1,174 @@
 #include "mainwindow/vue_frequentielle.h"
 
+#include "common/arrondi.h"
+#include "common/format_nombre.h"
+#include "fourier/phase_table.h"
+#include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
 
-void VueFrequentielle::TraceTFR() {}
-void VueFrequentielle::ScrollBar2Change() {}
+#include <cmath>
+
+namespace {
+
+const QColor Vert(0, 128, 0);
+const QColor Noir(0, 0, 0);
+constexpr long double PiDecimal = 3.14159265L;
+
+// Géométrie commune aux quatre vues, en pixels et en cases.
+struct Geometrie {
+    int W = 0;               // largeur utile : largeur de Module1 − 21
+    int c = 0;               // W div 2
+    int d = 1;               // pixels par case
+    int e = 0;               // cases de chaque côté du centre
+    int W4 = 0;              // écart des lignes de grille
+    int first = 0;           // première case dessinée
+    int last = 0;            // dernière case dessinée (first > last : aucune)
+    int x0 = 0;              // abscisse de la case first
+    bool caseUnique = false; // N = 1 : la case se marque d'un point
+};
+
+Geometrie CalculerGeometrie(int largeur, int N, int pos) {
+    Geometrie g;
+    g.W = largeur - 21;
+    g.c = g.W / 2;
+    // Un seul échantillon : pas d'écart entre cases, la case unique va au centre.
+    g.d = N / 2 > 0 ? std::max(1, g.c / (N / 2)) : std::max(1, g.c);
+    g.e = g.W / (2 * g.d);
+    g.W4 = g.W / 4;
+    g.first = pos - g.e;
+    int gauche = g.e;
+    if (g.first < 0) {
+        g.first = 0;
+        gauche = pos;
+    }
+    g.last = std::min(pos + g.e, N - 1);
+    g.x0 = g.c - gauche * g.d + 10;
+    g.caseUnique = N == 1;
+    return g;
+}
+
+int YModule(float re, float im, int hM, float maxModule) {
+    const auto module = static_cast<float>(
+        std::sqrt(static_cast<long double>(re) * re + static_cast<long double>(im) * im));
+    const auto y = static_cast<float>(hM - static_cast<long double>(hM) * module / maxModule);
+    return static_cast<int>(ArrondiPair(y));
+}
+
+int YPhase(float phase, int hP) {
+    const auto y = static_cast<float>(hP - static_cast<long double>(hP) * phase / PiDecimal);
+    return static_cast<int>(ArrondiPair(y));
+}
+
+// Polyligne des cases first à last, x partant de x0 ; la première ligne finit où
+// le crayon se trouve déjà.
+template <typename FonctionY> void Courbe(BoiteDessin& boite, const Geometrie& g, FonctionY y) {
+    Toile toile = boite.toile();
+    toile.couleurStylo(Vert);
+    if (g.first > g.last) {
+        return;
+    }
+    toile.deplacerA(g.x0, y(g.first));
+    int x = g.x0;
+    for (int k = g.first; k <= g.last; ++k) {
+        toile.ligneVers(x, y(k));
+        x += g.d;
+    }
+    if (g.caseUnique) {
+        // Une ligne vers son propre point ne dessine rien : la case unique devient un point.
+        toile.ligneVers(g.x0 + 1, y(g.first));
+    }
+}
+
+// Fréquence de la ligne de grille i, en hertz, rangée en simple précision.
+float FrequenceGrille(const EtatAnalyse& etat, const Geometrie& g, int pos, int i) {
+    const int64_t N = etat.LongAna;
+    if (N / 2 == 0) {
+        return 0; // une seule case : la fréquence nulle
+    }
+    const int64_t decalage = static_cast<int64_t>(pos - etat.IndiceZero) * etat.FreqEchant;
+    const int64_t ecart = static_cast<int64_t>(i) * g.W4 * etat.FreqEchant;
+    const long double f = static_cast<long double>(decalage) / static_cast<long double>(N) +
+                          static_cast<long double>(ecart) / static_cast<long double>(N * g.d);
+    return static_cast<float>(f);
+}
+
+using Spectre = std::array<float, EtatAnalyse::CapaciteSpectre>;
+
+// Module, phase, axes, grille et étiquettes d'un canal.
+void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int largeur,
+                 BoiteDessin& module, BoiteDessin& phase, const Spectre& re, const Spectre& im) {
+    const int hM = module.height() / 2;
+    const int hP = phase.height() / 2;
+    Courbe(module, g, [&](int k) {
+        return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
+                       etat.MaxModule);
+    });
+    Courbe(phase, g, [&](int k) {
+        const float phi = PhaseParTable(etat.TableCos, re[static_cast<std::size_t>(k)],
+                                        im[static_cast<std::size_t>(k)]);
+        return YPhase(phi, hP);
+    });
+
+    Toile toileModule = module.toile();
+    Toile toilePhase = phase.toile();
+    toileModule.couleurStylo(Noir);
+    toilePhase.couleurStylo(Noir);
+    toileModule.deplacerA(10, hM + 1);
+    toileModule.ligneVers(largeur - 10, hM + 1);
+    toilePhase.deplacerA(10, hP);
+    toilePhase.ligneVers(largeur - 10, hP);
+
+    // Étiquettes opaques sur le fond de la vue, police et couleur de la fenêtre.
+    toileModule.couleurPinceau(module.palette().color(QPalette::Window));
+    const QColor couleurTexte = module.palette().color(QPalette::WindowText);
+    for (int i = -2; i <= 2; ++i) {
+        const int x = g.c + 10 + i * g.W4;
+        toileModule.deplacerA(x, 5);
+        toileModule.ligneVers(x, hM + 5);
+        toilePhase.deplacerA(x, 5);
+        toilePhase.ligneVers(x, hP + 5);
+        const QString etiquette =
+            FormatNombre(FrequenceGrille(etat, g, pos, i), 5, etat.Reglages.separateurDecimal) +
+            QStringLiteral(" Hz");
+        toileModule.texte(x, hM + 10, etiquette, module.font(), couleurTexte);
+    }
+}
+
+} // namespace
+
+void VueFrequentielle::TraceTFR() {
+    if (!etat_.SignalValide) {
+        fenetre_.dialogues().avertissement(
+            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+        return;
+    }
+    effacer();
+    const int largeur = c_.Module1.width();
+    const int pos = c_.ScrollBar2.value();
+    const Geometrie g = CalculerGeometrie(largeur, etat_.LongAna, pos);
+    fenetre_.definirTexteChamp(Champ::PremFreq, QString::number(g.first));
+    fenetre_.definirTexteChamp(Champ::DernFreq, QString::number(g.last));
+
+    if (etat_.MaxModule == 0) {
+        // Échelle 1 jusqu'à la prochaine transformée : l'avertissement ne revient pas.
+        etat_.MaxModule = 1;
+        fenetre_.dialogues().avertissement(QStringLiteral("Module du canal 1 constamment nul !!"));
+    }
+    TracerCanal(etat_, g, pos, largeur, c_.Module1, c_.Phase1, etat_.Spectre1Re, etat_.Spectre1Im);
+    if (etat_.NbVoies == 2) {
+        TracerCanal(etat_, g, pos, largeur, c_.Module2, c_.Phase2, etat_.Spectre2Re,
+                    etat_.Spectre2Im);
+    }
+}
+
+void VueFrequentielle::ScrollBar2Change() {
+    if (etat_.SignalValide) {
+        TraceTFR();
+    }
+}
 
 void VueFrequentielle::effacer() {
     c_.Module1.effacer();

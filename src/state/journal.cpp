@@ -1,6 +1,86 @@
 #include "state/journal.h"
 
+#include "common/erreur_signalee.h"
+#include "common/erreur_systeme.h"
+#include "common/windows1252.h"
 #include "state/etat_analyse.h"
 
-void CreerTrace(EtatAnalyse&) {}
-void EcrireTrace(const EtatAnalyse&, const QString&, bool) {}
+#include <QFile>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const Separateur =
+    "===================================================================\r\n";
+
+[[noreturn]] void Echec(int numeroErreur) {
+    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
+}
+
+// Ligne datée « date / heure message » : l'horloge est lue pour l'heure, puis pour la date.
+QByteArray LigneDatee(const ReglagesRegionaux& reglages, const QString& texte) {
+    const std::time_t instantHeure = std::time(nullptr);
+    const std::time_t instantDate = std::time(nullptr);
+    const QString ligne = TexteDate(reglages, instantDate) + QStringLiteral(" / ") +
+                          TexteHeure(reglages, instantHeure) + texte;
+    return EnWindows1252(ligne) + "\r\n";
+}
+
+// Ouvre, écrit tout, ferme : chaque étape rapporte son échec.
+void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& octets) {
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | modeOuverture, 0666);
+    if (fd < 0) {
+        Echec(errno);
+    }
+    const char* p = octets.constData();
+    qsizetype reste = octets.size();
+    while (reste > 0) {
+        const ssize_t ecrits = ::write(fd, p, static_cast<std::size_t>(reste));
+        if (ecrits < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int numeroErreur = errno;
+            ::close(fd);
+            Echec(numeroErreur);
+        }
+        p += ecrits;
+        reste -= ecrits;
+    }
+    if (::close(fd) != 0) {
+        Echec(errno);
+    }
+}
+
+} // namespace
+
+void CreerTrace(EtatAnalyse& etat) {
+    try {
+        EcrireEntree(etat.NomTrace, O_CREAT | O_TRUNC,
+                     LigneDatee(etat.Reglages,
+                                QStringLiteral(" : Création du fichier trace (ce fichier!)")));
+    } catch (const ErreurSignalee&) {
+        // Les entrées suivantes seront omises plutôt que de signaler chacune le même échec.
+        etat.JournalDesactive = true;
+        throw;
+    }
+    etat.JournalDesactive = false;
+}
+
+void EcrireTrace(const EtatAnalyse& etat, const QString& texte, bool encadre) {
+    if (etat.JournalDesactive) {
+        return;
+    }
+    QByteArray entree;
+    if (encadre) {
+        entree += Separateur;
+    }
+    entree += LigneDatee(etat.Reglages, texte);
+    if (encadre) {
+        entree += Separateur;
+    }
+    EcrireEntree(etat.NomTrace, O_APPEND, entree);
+}

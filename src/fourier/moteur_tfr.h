@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// Capacité des tableaux de travail et des spectres : N ≤ 4096, indices 0 à 4096.
+inline constexpr int CapaciteTFR = 4097;
+
+using TableauTravail = std::array<double, CapaciteTFR>;
+using TableauSpectre = std::array<float, CapaciteTFR>;
+
+// Mémoire de brouillon d'un calcul, allouée une fois par l'appelant (environ 130 ko,
+// jamais sur la pile) : sorties d'un étage et cosinus/sinus des angles v·π/H du dernier
+// étage. L'angle v·π/e d'un étage plus court est, bit pour bit, celui d'indice v·H/e
+// (les facteurs sont des puissances de deux) : la table sert à tous les étages et aux
+// deux canaux d'une même longueur.
+struct EspaceTFR {
+    TableauTravail SortieRe{};
+    TableauTravail SortieIm{};
+    std::array<long double, CapaciteTFR / 2> CosAngle{};
+    std::array<long double, CapaciteTFR / 2> SinAngle{};
+    int32_t DemiLongueurAngles = 0; // H pour lequel la table est remplie, 0 : vide
+};
+
+// Progression d'un canal : libellé de l'appelant, fraction entre 0 et 1.
+using RappelProgression = std::function<void(const QString& libelle, float fraction)>;
+
+// Un canal à transformer et ses destinations.
+struct CanalTFR {
+    const int32_t* echantillons = nullptr; // x[0] à x[N − 1] : premier échantillon de l'intervalle
+    int32_t N = 0;                         // puissance de deux, 1 à 4096
+    int32_t IndiceZero = 0;                // (N − 1) div 2 : case de la fréquence nulle
+    TableauTravail* TravailRe = nullptr; // résultat non tourné, case k à l'indice k
+    TableauTravail* TravailIm = nullptr;
+    TableauSpectre* SpectreRe = nullptr; // résultat tourné, simple précision
+    TableauSpectre* SpectreIm = nullptr;
+    float* MaxModule = nullptr;    // maximum courant du module
+    bool RemiseAZeroMax = false;   // vrai pour le canal 1 : MaxModule repart de 0 à chaque étage
+    QString Libelle;               // « canal 1 réalisé : »…
+    RappelProgression Progression; // appelé une fois par groupe de papillons des étages bouclés
+    std::function<void()> ApresPremierEtage; // entre le premier étage et les étages bouclés
+};
+
+// Nombre d'étages bouclés : log2 N − 1 (0 pour N = 1 ou 2).
+int NombreEtages(int32_t N);
+
+// Transformée radix-2 du canal, chaque étage divisant par deux : Travail = X / N,
+// X[k] = Σ x[n]·e^(−2πi·k·n/N) avec 3,14159265 pour π ; puis Spectre[k] = case (k − Z) mod N.
+void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace);

@@ -1,0 +1,120 @@
+#include "common/fichier_atomique.h"
+
+#include "common/erreur_signalee.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Lire(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+mode_t Droits(const QString& chemin) {
+    struct stat etat {};
+    ::stat(QFile::encodeName(chemin).constData(), &etat);
+    return etat.st_mode & 07777;
+}
+
+// Le texte levé par l'écriture, vide si elle réussit.
+QString EchecDe(const QString& chemin, const QByteArray& octets) {
+    try {
+        EcrireFichierRemplace(chemin, octets);
+    } catch (const ErreurSignalee& e) {
+        return e.texte();
+    }
+    return {};
+}
+
+// Noms présents dans le dossier, fichiers cachés compris (le temporaire l'est).
+QStringList Contenu(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+}
+
+const QByteArray Ancien("ancien contenu\r\n\x00\xFF", 18);
+
+} // namespace
+
+TEST(FichierAtomique, CreeUnFichierNeufAvecLesDroitsParDefaut) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("transformee.csv"));
+    const QByteArray octets(100000, 'x');
+    const mode_t masque = ::umask(022);
+    EcrireFichierRemplace(chemin, octets);
+    ::umask(masque);
+    EXPECT_EQ(Lire(chemin), octets);
+    EXPECT_EQ(Droits(chemin), 0644u);
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("transformee.csv")});
+}
+
+TEST(FichierAtomique, RemplaceEnGardantLesDroits) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("image.bmp"));
+    Ecrire(chemin, Ancien);
+    ::chmod(QFile::encodeName(chemin).constData(), 0640);
+    EcrireFichierRemplace(chemin, QByteArray("neuf"));
+    EXPECT_EQ(Lire(chemin), QByteArray("neuf"));
+    EXPECT_EQ(Droits(chemin), 0640u);
+    EcrireFichierRemplace(chemin, QByteArray());
+    EXPECT_EQ(Lire(chemin), QByteArray());
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("image.bmp")});
+}
+
+TEST(FichierAtomique, DossierInexistant) {
+    QTemporaryDir dossier;
+    EXPECT_EQ(EchecDe(dossier.filePath(QStringLiteral("absent/t.csv")), "x"),
+              QStringLiteral("Fichier introuvable"));
+}
+
+TEST(FichierAtomique, CheminQuiEstUnDossierNeLaissePasDeTemporaire) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("t.csv"));
+    ASSERT_TRUE(QDir().mkdir(chemin));
+    EXPECT_EQ(EchecDe(chemin, "x"), QStringLiteral("Accès au fichier refusé"));
+    EXPECT_TRUE(QFileInfo(chemin).isDir());
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("t.csv")});
+}
+
+TEST(FichierAtomique, EchecsDeDroitsLaissentLAncienFichierIntact) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "les droits ne bloquent pas root";
+    }
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("t.csv"));
+    Ecrire(chemin, Ancien);
+
+    // Fichier protégé en écriture dans un dossier ouvert
+    ::chmod(QFile::encodeName(chemin).constData(), 0444);
+    EXPECT_EQ(EchecDe(chemin, "nouveau"), QStringLiteral("Accès au fichier refusé"));
+    EXPECT_EQ(Lire(chemin), Ancien);
+    ::chmod(QFile::encodeName(chemin).constData(), 0644);
+
+    // Dossier en lecture seule
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0555);
+    EXPECT_EQ(EchecDe(chemin, "nouveau"), QStringLiteral("Accès au fichier refusé"));
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
+    EXPECT_EQ(Lire(chemin), Ancien);
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("t.csv")});
+}
+
+TEST(FichierAtomique, CheminRelatifSansDossier) {
+    QTemporaryDir dossier;
+    const QString courant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dossier.path()));
+    EcrireFichierRemplace(QStringLiteral("relatif.csv"), QByteArray("abc"));
+    QDir::setCurrent(courant);
+    EXPECT_EQ(Lire(dossier.filePath(QStringLiteral("relatif.csv"))), QByteArray("abc"));
+}
