@@ -256,6 +256,14 @@ TEST(VueTemporelle, EntreesHorsBornesVidesOuNonNumeriques) {
     EXPECT_EQ(v.p.dialogues.avertissements().size(), 3);
     EXPECT_EQ(v.e().DebutVue, 4);
     EXPECT_TRUE(v.p.dialogues.erreurs().isEmpty());
+
+    // Trop de chiffres pour un entier 32 bits : le rapport général d'erreurs.
+    const long avantGrand = v.traces();
+    dernier->setText(QStringLiteral("99999999999"));
+    EXPECT_EQ(v.p.dialogues.erreurs(),
+              QStringList{QStringLiteral("'99999999999' n'est pas une valeur entière correcte.")});
+    EXPECT_EQ(v.e().DebutVue, 4);
+    EXPECT_EQ(v.traces(), avantGrand);
 }
 
 TEST(VueTemporelle, SignalPlusCourtQueLaVue) {

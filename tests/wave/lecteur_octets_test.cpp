@@ -73,6 +73,15 @@ TEST(LecteurOctets, EchecsDOuvertureEnFrancais) {
               QStringLiteral("Accès au fichier refusé"));
 }
 
+TEST(LecteurOctets, DossierRefuseALaLecture) {
+    DossierWave dossier;
+    EXPECT_EQ(TexteErreur([&] {
+                  LecteurOctets lecteur(dossier.racine());
+                  lecteur.lireOctet();
+              }),
+              QStringLiteral("Accès au fichier refusé"));
+}
+
 TEST(LecteurOctets, FichierFermeApresUsageEtApresErreur) {
     DossierWave dossier;
     const QString chemin = dossier.ecrire(QStringLiteral("deux.bin"), QByteArray("xy"));
