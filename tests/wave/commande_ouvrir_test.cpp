@@ -153,7 +153,9 @@ TEST(CommandeOuvrir, TransformeeNonEnregistreeOuiPuisNon) {
         Ouverture o;
         EtatAnalyse& e = o.p.etat();
         e.TransformeeSauvee = false;
-        e.NomCsv = QStringLiteral("/sons/voix.csv");
+        const QString csv = o.p.dossier() + QStringLiteral("/voix.csv");
+        e.NomCsv = csv;
+        o.p.fenetre().definirTexteChamp(Champ::NomTrans, csv);
         oui ? o.p.dialogues.repondreOui() : o.p.dialogues.repondreNon();
         const qsizetype debut = o.p.messagesJournal().size();
         o.p.menu(QStringLiteral("Ouvrir1"));
@@ -163,11 +165,17 @@ TEST(CommandeOuvrir, TransformeeNonEnregistreeOuiPuisNon) {
         ASSERT_GE(o.p.dialogues.boites.size(), 2);
         EXPECT_EQ(o.p.dialogues.boites[1].genre, Genre::Ouverture);
         const QString decision =
-            oui ? QStringLiteral(" : décision d'enregistrer /sons/voix.csv avant d'ouvrir un "
-                                 "nouveau fichier")
+            oui ? QStringLiteral(" : décision d'enregistrer ") + csv +
+                      QStringLiteral(" avant d'ouvrir un nouveau fichier")
                 : QStringLiteral(
                       " : décision d'ouvrir un nouveau fichier sans enregistrer la transformée");
-        EXPECT_EQ(o.journalDepuis(debut), QStringList{decision} + FinDeCommande);
+        // Les lignes de l'enregistrement lui-même, s'il y en a, précèdent la décision.
+        const QStringList lignes = o.journalDepuis(debut);
+        ASSERT_GE(lignes.size(), 7);
+        EXPECT_EQ(lignes.mid(lignes.size() - 7), QStringList{decision} + FinDeCommande);
+        if (!oui) {
+            EXPECT_EQ(lignes.size(), 7);
+        }
         EXPECT_TRUE(e.TransformeeSauvee);
         EXPECT_FALSE(e.SignalValide);
     }
