@@ -11,7 +11,9 @@
 
 namespace {
 
-const QString NonRespecte = QStringLiteral("Erreur : format WAVE non respecté !");
+QString NonRespecte() {
+    return QStringLiteral("Erreur : format WAVE non respecté !");
+}
 
 class LectureWave {
 public:
@@ -115,7 +117,7 @@ void LectureWave::lireFormat() {
         avertir(QStringLiteral("Erreur de format: nombre de canaux erroné !"));
         canaux = QStringLiteral("Erreur");
         champ(Champ::NbCanaux, canaux);
-        message(NonRespecte);
+        message(NonRespecte());
         etat_.SignalValide = false;
     }
     message(canaux);
@@ -153,7 +155,7 @@ void LectureWave::chercherData() {
     }
     if (!fenetre.trouve("data")) {
         // L'étape suivante lira au-delà de la fin et terminera la commande.
-        message(NonRespecte);
+        message(NonRespecte());
         avertir(QStringLiteral("Erreur de format : mot \"data\" absent !"));
         etat_.SignalValide = false;
     } else {
@@ -165,7 +167,7 @@ void LectureWave::calculerVolume() {
     etape(QStringLiteral("Calcul volume données"));
     etat_.LongData = lireNombre4();
     if (etat_.LongData > SommeBouclee(etat_.TailleFichier, -44)) {
-        message(NonRespecte);
+        message(NonRespecte());
         avertir(QStringLiteral("Erreur de format : longueur du bloc data erronée !"));
         etat_.SignalValide = false;
     }
@@ -176,7 +178,7 @@ void LectureWave::calculerVolume() {
     }
     if (etat_.AlignBloc == 0) {
         // Aucune trame ne peut être comptée.
-        message(NonRespecte);
+        message(NonRespecte());
         avertir(QStringLiteral("Erreur de format : alignement de bloc nul !"));
         etat_.SignalValide = false;
         videSignale = true;
