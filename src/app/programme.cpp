@@ -1,6 +1,7 @@
 #include "app/programme.h"
 
 #include "app/commande_quitter.h"
+#include "app/commandes_aide.h"
 #include "app/initialise.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
@@ -23,6 +24,10 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     commandes.enregistrerSous = [&etat, &fenetre] { SaveAsClick(etat, fenetre); };
     commandes.quitter = [&etat, &fenetre] { Quitter1Click(etat, fenetre); };
     commandes.montrerResultats = [this] { graphResultat_->show(); };
+    auto* aide = new AideSonagrix(etat, dialogues, sonagrix_.get()); // détruite avec la fenêtre
+    commandes.indexAide = [aide] { aide->Indexdelaide1Click(); };
+    commandes.sommaireAide = [aide] { aide->Sommairedelaide1Click(); };
+    commandes.aideContextuelle = [aide] { aide->AideContextuelle(); };
     commandes.terminer = [this] {
         ++demandesDeFin_;
         QCoreApplication::quit();
