@@ -1,6 +1,6 @@
 #include "state/etat_analyse.h"
+#include "support/impression_qt.h"
 #include "support/programme_test.h"
-#include "wave/impression_qt.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

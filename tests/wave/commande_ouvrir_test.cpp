@@ -3,8 +3,8 @@
 #include "mainwindow/groupe_signaux.h"
 #include "mainwindow/tsonagrix.h"
 #include "support/fabrique_wave.h"
+#include "support/impression_qt.h"
 #include "support/programme_test.h"
-#include "wave/impression_qt.h"
 
 #include <gtest/gtest.h>
 
