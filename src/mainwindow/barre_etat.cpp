@@ -35,8 +35,17 @@ QString BarreEtat::textePanneau(int index) const {
 }
 
 void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
+    // Appelée à chaque trame : tant que la fraction reste strictement à l'intérieur de
+    // l'intervalle du pourcentage affiché, rien ne change (produit exact en double).
+    const double centieme = static_cast<double>(fraction) * 100.0;
+    const bool memeLibelle = jaugeAffichee_ && (libelle.constData() == libelleJauge_.constData() ||
+                                                libelle == libelleJauge_);
+    const auto affiche = static_cast<double>(pourcentJauge_);
+    if (memeLibelle && centieme > affiche - 0.5 && centieme < affiche + 0.5) {
+        return;
+    }
     const int64_t pourcent = PourcentProgression(fraction);
-    if (jaugeAffichee_ && pourcent == pourcentJauge_ && libelle == libelleJauge_) {
+    if (memeLibelle && pourcent == pourcentJauge_) {
         return;
     }
     const QString texte = TexteProgression(libelle, pourcent);

@@ -1,7 +1,9 @@
 #include "mainwindow/boite_dessin.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
     setObjectName(nomObjet);
@@ -35,4 +37,19 @@ void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton && surClic) {
         surClic();
     }
+}
+
+bool BoiteDessin::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ToolTip && surSurvol) {
+        auto* aide = static_cast<QHelpEvent*>(evenement);
+        const QString texte = surSurvol(aide->pos());
+        if (texte.isEmpty()) {
+            QToolTip::hideText();
+            evenement->ignore();
+        } else {
+            QToolTip::showText(aide->globalPos(), texte, this);
+        }
+        return true;
+    }
+    return QWidget::event(evenement);
 }

@@ -19,11 +19,14 @@ public:
     const QImage& image() const { return image_; }
 
     std::function<void()> surClic;
+    // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
+    std::function<QString(QPoint)> surSurvol;
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
+    bool event(QEvent* evenement) override;
 
 private:
     QImage image_;

@@ -4,6 +4,7 @@
 #include "fourier/saisie_intervalle.h"
 #include "mainwindow/entier_valide.h"
 #include "mainwindow/icone.h"
+#include "mainwindow/lecture_survol.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
@@ -132,8 +133,24 @@ void TSonagrix::connecter() {
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         b->surClic = tracerF;
     }
+    connecterLectures();
     connect(Fourier->LanceTFR, &QPushButton::clicked, this,
             [this] { lancerCommande([this] { LanceTFRClick(etat_, *this); }); });
+}
+
+void TSonagrix::connecterLectures() {
+    // Lectures au survol : rien d'autre ne change, ni tracé ni barre d'état.
+    for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
+        b->surSurvol = [this](QPoint p) { return SurvolTemps(etat_, p.x()); };
+    }
+    const std::pair<BoiteDessin*, int> frequences[] = {
+        {Fourier->Module1, 1}, {Fourier->Phase1, 1}, {Fourier->Module2, 2}, {Fourier->Phase2, 2}};
+    for (const auto& [boite, canal] : frequences) {
+        boite->surSurvol = [this, canal = canal](QPoint p) {
+            return SurvolFrequence(etat_, canal, p.x(), Fourier->Module1->width(),
+                                   Fourier->ScrollBar2->value());
+        };
+    }
 }
 
 void TSonagrix::ordreTabulation() {

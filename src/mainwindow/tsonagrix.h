@@ -61,6 +61,7 @@ private:
     void creerControles();
     void creerMenus();
     void connecter();
+    void connecterLectures();
     void ordreTabulation();
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);

@@ -1,6 +1,159 @@
 #include "mainwindow/vue_temporelle.h"
 
-void VueTemporelle::TraceTemp() {}
-void VueTemporelle::ScrollBar1Change() {}
-void VueTemporelle::PremierPointChange() {}
-void VueTemporelle::DernierPointChange() {}
+#include "common/arrondi.h"
+#include "common/conversion_entier.h"
+#include "common/toile.h"
+#include "mainwindow/barre_defilement.h"
+#include "mainwindow/boite_dessin.h"
+#include "mainwindow/champ_texte.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor Aqua(0, 255, 255);
+const QColor Rouge(255, 0, 0);
+
+// Colonne x, lignes a à b comprises, rognées à l'image.
+void Colonne(Toile& toile, int x, int64_t a, int64_t b, int hauteur) {
+    const int64_t haut = std::max<int64_t>(std::min(a, b), 0);
+    const int64_t bas = std::min<int64_t>(std::max(a, b), hauteur - 1);
+    if (haut > bas) {
+        return;
+    }
+    toile.deplacerA(x, static_cast<int>(haut));
+    toile.ligneVers(x, static_cast<int>(bas) + 1);
+}
+
+} // namespace
+
+int64_t OrdonneeEchantillon(int32_t s, int h, int32_t crete) {
+    const double echelle = crete > 0 ? crete : 1;
+    const double produit = static_cast<double>(static_cast<int64_t>(s) * h);
+    return ArrondiPair(static_cast<double>(h) - produit / echelle);
+}
+
+BandeAnalyse CalculerBande(int32_t v, int32_t largeur, int32_t debutAna, int32_t finAna) {
+    BandeAnalyse b;
+    b.gauche = v + 1 < debutAna ? debutAna - v + 9 : 10;
+    b.droite = v + 1 + largeur > finAna ? finAna - v + 9 : largeur + 10;
+    b.visible = v + 1 + largeur >= debutAna && v + 1 <= finAna;
+    return b;
+}
+
+void TracerSegmentEnColonnes(Toile& toile, int x, int64_t y0, int64_t y1, int hauteur) {
+    // La ligne de la toile d'un pas horizontal donne ses ⌈D/2⌉ premiers pixels à la colonne
+    // de départ (un seul si D = 0) et les suivants, jusqu'avant l'arrivée, à la suivante.
+    const int64_t d = y1 >= y0 ? y1 - y0 : y0 - y1;
+    const int64_t pas = y1 >= y0 ? 1 : -1;
+    const int64_t premiers = d == 0 ? 1 : (d + 1) / 2;
+    Colonne(toile, x, y0, y0 + (premiers - 1) * pas, hauteur);
+    if (d > premiers) {
+        Colonne(toile, x + 1, y0 + premiers * pas, y1 - pas, hauteur);
+    }
+}
+
+void TracerSegment(Toile& toile, int x, int64_t y0, int64_t y1, int hauteur) {
+    const int64_t limite = 4 * static_cast<int64_t>(hauteur) + 64;
+    if (y0 < -limite || y0 > limite || y1 < -limite || y1 > limite) {
+        TracerSegmentEnColonnes(toile, x, y0, y1, hauteur);
+        return;
+    }
+    toile.deplacerA(x, static_cast<int>(y0));
+    toile.ligneVers(x + 1, static_cast<int>(y1));
+}
+
+int32_t VueTemporelle::derniereMontree() const {
+    const int32_t derniere = etat_.DebutVue + 1 + etat_.LargeurVue1;
+    return etat_.SignalValide && etat_.NbPoints < derniere ? etat_.NbPoints : derniere;
+}
+
+void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t largeur, int hBande,
+                                bool avecJauge) {
+    const int32_t v = etat_.DebutVue;
+    const int hauteur = vue.height();
+    const int h = hauteur / 2;
+    Toile toile = vue.toile();
+
+    const BandeAnalyse bande = CalculerBande(v, largeur, etat_.DebutAna, etat_.FinAna);
+    if (bande.visible) {
+        toile.couleurStylo(Aqua);
+        toile.couleurPinceau(Aqua);
+        toile.rectangle(bande.gauche, 0, bande.droite, 2 * hBande);
+    }
+
+    // Un signal plus court que la vue n'est tracé que sur ses trames.
+    const int32_t dernierK = std::min(largeur, etat_.NbPoints - 1 - v);
+    toile.couleurStylo(Rouge);
+    int64_t y = OrdonneeEchantillon(canal[v + 1], h, etat_.Crete);
+    const QString libelle = QStringLiteral("Tracé du signal sur canal 1 :");
+    for (int32_t k = 1; k <= dernierK; ++k) {
+        if (avecJauge) {
+            fenetre_.afficherProgression(
+                libelle, static_cast<float>(static_cast<long double>(k) / dernierK));
+        }
+        const int64_t suivant = OrdonneeEchantillon(canal[v + 1 + k], h, etat_.Crete);
+        TracerSegment(toile, 10 + k - 1, y, suivant, hauteur);
+        y = suivant;
+    }
+}
+
+void VueTemporelle::TraceTemp() {
+    if (!etat_.SignalValide) {
+        fenetre_.dialogues().avertissement(
+            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+        return;
+    }
+    c_.GraphTemp1.effacer();
+    etat_.LargeurVue1 = c_.GraphTemp1.width() - 20;
+    const int h = c_.GraphTemp1.height() / 2;
+    // Un signal plus court que la vue n'a pas de défilement : maximum 0.
+    c_.ScrollBar1.definirMaximum(std::max(0, etat_.NbPoints - 1 - etat_.LargeurVue1));
+    c_.PremierPoint.definirTexte(QString::number(etat_.DebutVue + 1));
+    c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
+
+    ++traces_;
+    tracerCanal(c_.GraphTemp1, etat_.Canal1.data(), etat_.LargeurVue1, h, true);
+    c_.GraphTemp2.effacer();
+    if (etat_.NbVoies == 2) {
+        etat_.LargeurVue2 = c_.GraphTemp2.width() - 20;
+        tracerCanal(c_.GraphTemp2, etat_.Canal2.data(), etat_.LargeurVue2, h, false);
+    }
+    fenetre_.panneau(1, QStringLiteral("Tracé temporel terminé."));
+}
+
+void VueTemporelle::ScrollBar1Change() {
+    etat_.DebutVue = c_.ScrollBar1.value();
+    c_.PremierPoint.definirTexte(QString::number(c_.ScrollBar1.value() + 1));
+    c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
+    TraceTemp();
+}
+
+void VueTemporelle::PremierPointChange() {
+    int32_t a = 0;
+    const QString texte = c_.PremierPoint.text();
+    if (fenetre_.entierValide(texte) && !texte.isEmpty()) {
+        a = EntierDeTexte(texte);
+    }
+    if (a >= 1 && a <= etat_.NbPoints - etat_.LargeurVue1) {
+        etat_.DebutVue = a - 1;
+        c_.DernierPoint.definirTexte(QString::number(a + etat_.LargeurVue1));
+        c_.ScrollBar1.definirPosition(etat_.DebutVue);
+    }
+}
+
+void VueTemporelle::DernierPointChange() {
+    int32_t b = etat_.NbPoints + 1;
+    const QString texte = c_.DernierPoint.text();
+    if (fenetre_.entierValide(texte) && !texte.isEmpty()) {
+        b = EntierDeTexte(texte);
+    }
+    if (b >= etat_.LargeurVue1 + 1 && b <= etat_.NbPoints) {
+        etat_.DebutVue = b - 1 - etat_.LargeurVue1;
+        c_.PremierPoint.definirTexte(QString::number(b - etat_.LargeurVue1));
+        c_.ScrollBar1.definirPosition(etat_.DebutVue);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/dialogues.h"
+#include "support/impression_qt.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,167 @@
+// Commande d'ouverture complète sur un fichier stéréo 16 bits de 524288 trames, par la vraie
+// fenêtre (boîte de fichier répondue par une doublure), contre une boucle nue qui lit et
+// décode le même fichier dans les mêmes tampons ; puis un retracé de la vue temporelle
+// (un pas de défilement) sur ce signal.
+#include "app/programme.h"
+#include "mainwindow/groupe_signaux.h"
+#include "mainwindow/tsonagrix.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTrames = 524288;
+
+// Doublure : la boîte de fichier rend toujours le même chemin, les autres boîtes passent.
+class DialoguesBanc : public Dialogues {
+public:
+    QString chemin;
+    void avertissement(const QString&) override {}
+    void erreur(const QString& texte) override { qFatal("%s", qPrintable(texte)); }
+    bool question(const QString&) override { return false; }
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
+        return chemin;
+    }
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
+        return std::nullopt;
+    }
+};
+
+void Ajouter(QByteArray& o, uint32_t valeur, int taille) {
+    for (int i = 0; i < taille; ++i) {
+        o.append(static_cast<char>((valeur >> (8 * i)) & 0xFF));
+    }
+}
+
+// Fichier canonique stéréo 16 bits, échantillons variés des deux signes.
+QString EcrireFichier(const QTemporaryDir& dossier) {
+    const uint32_t donnees = kTrames * 4;
+    QByteArray o("RIFF");
+    Ajouter(o, 36 + donnees, 4);
+    o.append("WAVEfmt ");
+    for (const auto& [valeur, taille] : {std::pair<uint32_t, int>{16, 4},
+                                         {1, 2},
+                                         {2, 2},
+                                         {44100, 4},
+                                         {44100 * 4, 4},
+                                         {4, 2},
+                                         {16, 2}}) {
+        Ajouter(o, valeur, taille);
+    }
+    o.append("data");
+    Ajouter(o, donnees, 4);
+    for (int j = 1; j <= kTrames; ++j) {
+        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 7919) % 60000 - 30000), 2);
+        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 104729) % 50000 - 25000), 2);
+    }
+    const QString chemin = dossier.filePath(QStringLiteral("stereo-16bits-524288.wav"));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(o) != o.size()) {
+        qFatal("écriture impossible");
+    }
+    return chemin;
+}
+
+struct Banc {
+    QTemporaryDir dossier;
+    DialoguesBanc dialogues;
+    std::unique_ptr<Programme> programme;
+    QAction* ouvrir = nullptr;
+
+    Banc() {
+        dialogues.chemin = EcrireFichier(dossier);
+        programme = std::make_unique<Programme>(dialogues, dossier.path(), ReglagesRegionaux{});
+        programme->sonagrix().show();
+        ouvrir = programme->sonagrix().findChild<QAction*>(QStringLiteral("Ouvrir1"));
+    }
+};
+
+void OuvertureParLaFenetre(benchmark::State& etat, Banc& banc) {
+    for (auto _ : etat) {
+        banc.ouvrir->trigger();
+    }
+    if (!banc.programme->etat().SignalValide || banc.programme->etat().NbPoints != kTrames) {
+        etat.SkipWithError("signal non chargé");
+    }
+}
+// Lecture et décodage seuls, par tampon de 64 Kio, dans les tampons de l'état.
+void BoucleNue(benchmark::State& etat, Banc& banc) {
+    EtatAnalyse& e = banc.programme->etat();
+    const QByteArray nom = QFile::encodeName(banc.dialogues.chemin);
+    std::vector<uint8_t> tampon(64 * 1024);
+    for (auto _ : etat) {
+        const int fd = ::open(nom.constData(), O_RDONLY);
+        long position = 0;
+        int32_t trame = 1;
+        int voie = 0;
+        int octetBas = -1;
+        ssize_t lus;
+        while ((lus = ::read(fd, tampon.data(), tampon.size())) > 0) {
+            for (ssize_t i = 0; i < lus; ++i, ++position) {
+                if (position < 44) {
+                    continue;
+                }
+                if (octetBas < 0) {
+                    octetBas = tampon[static_cast<size_t>(i)];
+                    continue;
+                }
+                const int32_t v = octetBas + 256 * tampon[static_cast<size_t>(i)];
+                const int32_t s = v >= 32768 ? v - 65536 : v;
+                octetBas = -1;
+                (voie == 0 ? e.Canal1 : e.Canal2)[static_cast<size_t>(trame)] = s;
+                if (voie == 1) {
+                    ++trame;
+                }
+                voie ^= 1;
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(e.Canal2[kTrames]);
+    }
+}
+// Un pas de défilement : une position de plus, un tracé des deux vues.
+void RetraceParDefilement(benchmark::State& etat, Banc& banc) {
+    if (!banc.programme->etat().SignalValide) {
+        banc.ouvrir->trigger();
+    }
+    BarreDefilement* barre = banc.programme->sonagrix().signaux().ScrollBar1;
+    barre->definirPosition(1000);
+    bool avance = true;
+    for (auto _ : etat) {
+        barre->triggerAction(avance ? QAbstractSlider::SliderSingleStepAdd
+                                    : QAbstractSlider::SliderSingleStepSub);
+        avance = !avance;
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    benchmark::Initialize(&argc, argv);
+    {
+        // Le banc (fenêtre comprise) disparaît avant l'application Qt.
+        Banc banc;
+        for (const auto& [nom, mesure] :
+             {std::pair{"OuvertureParLaFenetre", &OuvertureParLaFenetre},
+              std::pair{"BoucleNue", &BoucleNue},
+              std::pair{"RetraceParDefilement", &RetraceParDefilement}}) {
+            benchmark::RegisterBenchmark(nom, mesure, std::ref(banc))
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5);
+        }
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

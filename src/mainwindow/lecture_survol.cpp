@@ -1,0 +1,53 @@
+#include "mainwindow/lecture_survol.h"
+
+#include "common/format_nombre.h"
+#include "fourier/phase_table.h"
+#include "mainwindow/geometrie_frequence.h"
+#include "state/etat_analyse.h"
+
+#include <cmath>
+
+QString SurvolTemps(const EtatAnalyse& etat, int x) {
+    const int k = x - 10;
+    const int trame = etat.DebutVue + 1 + k;
+    if (!etat.SignalValide || k < 0 || k > etat.LargeurVue1 || trame < 1 || trame > etat.NbPoints) {
+        return {};
+    }
+    const auto j = static_cast<std::size_t>(trame);
+    QString texte = QStringLiteral("Trame %1\ncanal 1 : %2").arg(trame).arg(etat.Canal1[j]);
+    if (etat.NbVoies == 2) {
+        texte += QStringLiteral("\ncanal 2 : %1").arg(etat.Canal2[j]);
+    }
+    return texte;
+}
+
+QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVue, int position) {
+    const int N = etat.LongAna;
+    if (!etat.SignalValide || N < 1 || (canal == 2 && etat.NbVoies != 2)) {
+        return {};
+    }
+    const Geometrie g = CalculerGeometrie(largeurVue, N, position);
+    if (g.first > g.last) {
+        return {};
+    }
+    // Case la plus proche : les cases sont à d pixels l'une de l'autre depuis x0.
+    const int k =
+        g.first + static_cast<int>(std::floor((x - g.x0) / static_cast<double>(g.d) + 0.5));
+    if (k < g.first || k > g.last) {
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(k);
+    const float re = canal == 1 ? etat.Spectre1Re[i] : etat.Spectre2Re[i];
+    const float im = canal == 1 ? etat.Spectre1Im[i] : etat.Spectre2Im[i];
+    const QChar sep = etat.Reglages.separateurDecimal;
+    const auto frequence =
+        static_cast<float>(static_cast<long double>(k - etat.IndiceZero) * etat.FreqEchant / N);
+    const auto module =
+        static_cast<float>(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im));
+    return QStringLiteral(
+               "Case %1 : %2 Hz\nréel : %3\nimaginaire : %4\nmodule : %5\nphase : %6 rad")
+        .arg(k)
+        .arg(FormatNombre(frequence, 5, sep), FormatNombre(re, 7, sep), FormatNombre(im, 7, sep),
+             FormatNombre(module, 7, sep),
+             FormatNombre(PhaseParTable(etat.TableCos, re, im), 5, sep));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+struct EtatAnalyse;
+
+// Infobulle d'une vue temporelle : trame sous l'abscisse x et l'échantillon de chaque
+// canal ; vide hors de la courbe ou sans signal.
+QString SurvolTemps(const EtatAnalyse& etat, int x);
+
+// Infobulle d'une vue fréquentielle du canal 1 ou 2 : case la plus proche de x, sa
+// fréquence, parties réelle et imaginaire, module et phase ; vide hors des cases tracées.
+QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVue, int position);

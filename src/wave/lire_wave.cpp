@@ -1,0 +1,293 @@
+#include "wave/lire_wave.h"
+
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
+#include "wave/decodage_echantillons.h"
+#include "wave/entete_wave.h"
+#include "wave/lecteur_octets.h"
+
+#include <algorithm>
+
+namespace {
+
+QString NonRespecte() {
+    return QStringLiteral("Erreur : format WAVE non respecté !");
+}
+
+class LectureWave {
+public:
+    LectureWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre)
+        : lecteur_(chemin), etat_(etat), fenetre_(fenetre) {}
+
+    void executer();
+
+private:
+    void etape(const QString& nom) {
+        fenetre_.panneau(0, nom);
+        fenetre_.panneau(1, QStringLiteral("en cours..."));
+    }
+    void message(const QString& texte) { fenetre_.panneau(1, texte); }
+    void avertir(const QString& texte) { fenetre_.dialogues().avertissement(texte); }
+    void champ(Champ c, const QString& texte) { fenetre_.definirTexteChamp(c, texte); }
+
+    Balise lireBalise() {
+        Balise b;
+        for (uint8_t& octet : b) {
+            octet = lecteur_.lireOctet();
+        }
+        return b;
+    }
+    int32_t lireNombre2() {
+        const uint8_t b0 = lecteur_.lireOctet();
+        return NombreDeuxOctets(b0, lecteur_.lireOctet());
+    }
+    int32_t lireNombre4() {
+        const Balise b = lireBalise();
+        return NombreQuatreOctets(b[0], b[1], b[2], b[3]);
+    }
+
+    bool lireBalisesRiff();
+    void lireFormat();
+    void chercherData();
+    void calculerVolume();
+    void calculerDuree();
+    void lireDonnees();
+    template <int Octets, bool Stereo> void lireTrames();
+
+    LecteurOctets lecteur_;
+    EtatAnalyse& etat_;
+    Fenetre& fenetre_;
+    bool profondeurRefusee_ = false;
+};
+
+bool LectureWave::lireBalisesRiff() {
+    etape(QStringLiteral("Test RIFF"));
+    const bool riff = BaliseEst(lireBalise(), "RIFF");
+    if (riff) {
+        message(QStringLiteral("RIFF OK"));
+    }
+
+    etape(QStringLiteral("Taille fichier"));
+    etat_.TailleFichier = SommeBouclee(lireNombre4(), 8);
+    champ(Champ::TailleFic, QString::number(etat_.TailleFichier));
+    message(QString::number(etat_.TailleFichier) + QStringLiteral(" octets"));
+
+    etape(QStringLiteral("Test WAVE"));
+    const bool wave = BaliseEst(lireBalise(), "WAVE");
+    if (wave) {
+        message(QStringLiteral("WAVE OK"));
+    }
+
+    etape(QStringLiteral("Test section format"));
+    const bool format = BaliseEst(lireBalise(), "fmt ");
+    if (format) {
+        message(QStringLiteral("Section format présente"));
+    }
+    return riff && wave && format;
+}
+
+void LectureWave::lireFormat() {
+    etape(QStringLiteral("Détermination format"));
+    lecteur_.sauter(4); // taille de la section format : jamais utilisée
+    etat_.CodeFormat = lireNombre2();
+    const QString format = TexteFormat(etat_.CodeFormat);
+    champ(Champ::Format, format);
+    if (etat_.CodeFormat == 1) {
+        etat_.SignalValide = true;
+    }
+    if (!etat_.SignalValide) {
+        avertir(QStringLiteral(
+            "ATTENTION: ce programme fonctionne seulement avec les fichiers au format audio PCM"));
+        message(QStringLiteral(
+            "Changer le format audio à l'aide du magnétophone de Windows (par exemple)!"));
+    }
+    message(format);
+
+    etape(QStringLiteral("Test mono/stéréo"));
+    etat_.NbVoies = lireNombre2();
+    QString canaux;
+    if (etat_.NbVoies == 1) {
+        canaux = QStringLiteral("mono");
+        champ(Champ::NbCanaux, canaux);
+    } else if (etat_.NbVoies == 2) {
+        canaux = QStringLiteral("stéréo");
+        champ(Champ::NbCanaux, canaux);
+    } else {
+        avertir(QStringLiteral("Erreur de format: nombre de canaux erroné !"));
+        canaux = QStringLiteral("Erreur");
+        champ(Champ::NbCanaux, canaux);
+        message(NonRespecte());
+        etat_.SignalValide = false;
+    }
+    message(canaux);
+
+    etape(QStringLiteral("Détermination taux d'échantillonnage"));
+    etat_.FreqEchant = lireNombre4();
+    champ(Champ::FrEch, QString::number(etat_.FreqEchant));
+    message(QString::number(etat_.FreqEchant) + QStringLiteral(" Hz"));
+    if (etat_.FreqEchant == 0) {
+        // La durée se divise par la fréquence.
+        avertir(QStringLiteral("Erreur de format : fréquence d'échantillonnage nulle !"));
+        etat_.SignalValide = false;
+    }
+    lecteur_.sauter(4); // octets par seconde
+    etat_.AlignBloc = lireNombre2();
+
+    etape(QStringLiteral("Détermination de la dynamique"));
+    etat_.BitsEch = lireNombre2();
+    const QString dynamique = QString::number(etat_.BitsEch) + QStringLiteral(" bits");
+    champ(Champ::Dyn, dynamique);
+    if (OctetsParEchantillon(etat_.BitsEch) == 0) {
+        avertir(QStringLiteral("Erreur de format : ") + QString::number(etat_.BitsEch) +
+                QStringLiteral(" bits par échantillon non pris en charge !"));
+        etat_.SignalValide = false;
+        profondeurRefusee_ = true;
+    }
+    message(dynamique);
+}
+
+void LectureWave::chercherData() {
+    etape(QStringLiteral("Test présence données"));
+    FenetreRecherche fenetre;
+    while (!fenetre.trouve("data") && !lecteur_.finFichier()) {
+        fenetre.pousser(lecteur_.lireOctet());
+    }
+    if (!fenetre.trouve("data")) {
+        // L'étape suivante lira au-delà de la fin et terminera la commande.
+        message(NonRespecte());
+        avertir(QStringLiteral("Erreur de format : mot \"data\" absent !"));
+        etat_.SignalValide = false;
+    } else {
+        message(QStringLiteral("données présentes"));
+    }
+}
+
+void LectureWave::calculerVolume() {
+    etape(QStringLiteral("Calcul volume données"));
+    etat_.LongData = lireNombre4();
+    if (etat_.LongData > SommeBouclee(etat_.TailleFichier, -44)) {
+        message(NonRespecte());
+        avertir(QStringLiteral("Erreur de format : longueur du bloc data erronée !"));
+        etat_.SignalValide = false;
+    }
+    bool videSignale = false;
+    if (etat_.LongData < 0) {
+        avertir(QStringLiteral("Fichier vide ou erreur de format !"));
+        videSignale = true;
+    }
+    if (etat_.AlignBloc == 0) {
+        // Aucune trame ne peut être comptée.
+        message(NonRespecte());
+        avertir(QStringLiteral("Erreur de format : alignement de bloc nul !"));
+        etat_.SignalValide = false;
+        videSignale = true;
+        etat_.NbPoints = 0;
+    } else {
+        etat_.NbPoints = etat_.LongData / etat_.AlignBloc;
+    }
+    message(QString::number(etat_.NbPoints) + QStringLiteral(" échantillons présents"));
+    if (etat_.NbPoints <= 0) {
+        // Le reste du programme attend au moins une trame d'un signal valide.
+        if (!videSignale) {
+            avertir(QStringLiteral("Fichier vide ou erreur de format !"));
+        }
+        etat_.SignalValide = false;
+    }
+    if (etat_.NbPoints > EtatAnalyse::CapaciteTrames) {
+        etat_.NbPoints = EtatAnalyse::CapaciteTrames;
+        avertir(QStringLiteral("Longueur du signal supérieure à la valeur autorisée, seuls les ") +
+                QString::number(EtatAnalyse::CapaciteTrames) +
+                QStringLiteral(" premiers échantillons sont pris en compte. Cliquer sur OK et "
+                               "patientez..."));
+    }
+}
+
+void LectureWave::calculerDuree() {
+    etape(QStringLiteral("Détermination durée"));
+    etat_.DureeSec =
+        etat_.FreqEchant == 0
+            ? 0.0F
+            : static_cast<float>(static_cast<long double>(etat_.NbPoints - 1) / etat_.FreqEchant);
+    const QString duree = TexteDuree(etat_.DureeSec);
+    champ(Champ::Duree, duree);
+    champ(Champ::NbEch, QString::number(etat_.NbPoints));
+    message(duree);
+}
+
+template <int Octets, bool Stereo> void LectureWave::lireTrames() {
+    const int32_t n = etat_.NbPoints;
+    const QString libelle = QStringLiteral("lues :");
+    uint8_t octets[Octets];
+    const float total = static_cast<float>(n);
+    for (int32_t j = 1; j <= n; ++j) {
+        // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
+        // précision étendue arrondi ensuite, sans division x87 à chaque trame.
+        fenetre_.afficherProgression(libelle, static_cast<float>(j) / total);
+        for (uint8_t& o : octets) {
+            o = lecteur_.lireOctet();
+        }
+        const int32_t e1 = DecoderEchantillon<Octets>(octets);
+        etat_.Canal1[j] = e1;
+        etat_.Max1 = std::max(etat_.Max1, e1);
+        if constexpr (Stereo) {
+            for (uint8_t& o : octets) {
+                o = lecteur_.lireOctet();
+            }
+            const int32_t e2 = DecoderEchantillon<Octets>(octets);
+            etat_.Canal2[j] = e2;
+            etat_.Max2 = std::max(etat_.Max2, e2);
+        }
+    }
+}
+
+void LectureWave::lireDonnees() {
+    etape(QStringLiteral("Lecture des données"));
+    etat_.Max1 = 0;
+    etat_.Max2 = 0;
+    if (!profondeurRefusee_) {
+        const bool stereo = etat_.NbVoies == 2;
+        switch (OctetsParEchantillon(etat_.BitsEch)) {
+        case 1:
+            stereo ? lireTrames<1, true>() : lireTrames<1, false>();
+            break;
+        case 2:
+            stereo ? lireTrames<2, true>() : lireTrames<2, false>();
+            break;
+        case 3:
+            stereo ? lireTrames<3, true>() : lireTrames<3, false>();
+            break;
+        default:
+            stereo ? lireTrames<4, true>() : lireTrames<4, false>();
+            break;
+        }
+    }
+    etat_.Crete = etat_.Max1 > etat_.Max2 ? etat_.Max1 : etat_.Max2;
+}
+
+void LectureWave::executer() {
+    if (!lireBalisesRiff()) {
+        avertir(QStringLiteral(
+            "ATTENTION: ce programme fonctionne seulement avec les fichiers au format WAV "
+            "canonique"));
+        champ(Champ::Format, QStringLiteral("Non WAVE canonique"));
+        message(QStringLiteral("Ce fichier ne peut pas être traité par ce programme!"));
+        return;
+    }
+    lireFormat();
+    chercherData();
+    calculerVolume();
+    calculerDuree();
+    lireDonnees();
+    if (etat_.SignalValide) {
+        message(QStringLiteral("Chargement terminé sans erreur."));
+        fenetre_.effacerVuesFrequence();
+    }
+}
+
+} // namespace
+
+void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre) {
+    LectureWave lecture(chemin, etat, fenetre); // étape 1 : ouverture
+    lecture.executer();
+} // le lecteur referme le fichier, y compris quand une exception remonte

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+struct EtatAnalyse;
+class Fenetre;
+
+// Lit le fichier WAVE canonique chemin dans l'état : faits de l'en-tête, champs de la
+// fenêtre, textes de la barre d'état, échantillons, maxima et crête ; décide SignalValide.
+// Précondition : SignalValide est faux. Une erreur de lecture (ouverture, fin de fichier
+// atteinte trop tôt) lève ErreurSignalee et laisse l'état de la dernière étape atteinte ;
+// le fichier est refermé dans tous les cas.
+void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre);
