@@ -5,6 +5,7 @@
 #include "app/initialise.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
+#include "results/commande_exporter.h"
 #include "results/tgraph_resultat.h"
 #include "state/etat_analyse.h"
 
@@ -26,6 +27,7 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     commandes.enregistrerSous = [this, &etat, &fenetre] {
         SaveAsClick(etat, fenetre, enregistrerSous_);
     };
+    commandes.exporterBmp = [&etat, &fenetre] { ExporterBMPClick(etat, fenetre); };
     commandes.quitter = [&etat, &fenetre] { Quitter1Click(etat, fenetre); };
     commandes.montrerResultats = [this] { graphResultat_->show(); };
     auto* aide = new AideSonagrix(etat, dialogues, sonagrix_.get()); // détruite avec la fenêtre

@@ -286,4 +286,17 @@ TEST(EnregistrerTransformee, UneEcritureQuiEchoueLaisseLesFichiersEtLEtat) {
     EXPECT_EQ(QDir(s.dossier()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+TEST(EnregistrerTransformee, QuitterAvecOuiPasseParLaCommandeDEnregistrement) {
+    Session s;
+    s.nomTrans(QStringLiteral("t.csv"));
+    s.dialogues.repondreOui();
+    s.menu(QStringLiteral("Quitter1"));
+    EXPECT_EQ(Lire(s.chemin(QStringLiteral("t.csv"))), s.csv());
+    const QStringList messages = s.nouveauxMessages();
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_EQ(messages[0],
+              QStringLiteral(" : enregistrement du fichier ") + s.chemin(QStringLiteral("t.csv")));
+    EXPECT_EQ(s.programme->demandesDeFin(), 1);
+}
+
 } // namespace

@@ -60,6 +60,43 @@ void ExpectBmpDeLImage(const QString& chemin, const QImage& image) {
               image.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST(ExporterBmp, NommeLImageMontreLaFenetreEtJournaliseEncadre) {
+    struct Cas {
+        QString nomWave;
+        QString base;
+    };
+    ProgrammeTest programme;
+    const QString d = programme.dossier();
+    const Cas cas[] = {
+        // Avant toute ouverture : le texte initial, coupé à son premier point.
+        {QStringLiteral("Nom du fichier signal (*.wav)"),
+         QStringLiteral("Nom du fichier signal (*")},
+        {d + QStringLiteral("/essai.1.wav"), d + QStringLiteral("/essai")},
+        {d + QStringLiteral("/sans_point"), d + QStringLiteral("/sans_point")},
+    };
+    const QString separateur(67, QLatin1Char('='));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nomWave.toStdString());
+        programme.fenetre().definirTexteChamp(Champ::NomWave, c.nomWave);
+        const QStringList avant = programme.journal();
+        programme.menu(QStringLiteral("ExporterBMP"));
+        EXPECT_EQ(programme.etat().NomBase, c.base);
+        EXPECT_EQ(programme.etat().NomBmp, c.base + QStringLiteral(".bmp"));
+        EXPECT_TRUE(programme.programme->graphResultat().isVisible());
+        const QStringList lignes = programme.journal().mid(avant.size());
+        ASSERT_EQ(lignes.size(), 3);
+        EXPECT_EQ(lignes[0], separateur);
+        EXPECT_TRUE(lignes[1].endsWith(QStringLiteral(" : Exportation graphe transformée dans ") +
+                                       c.base +
+                                       QStringLiteral(".bmp : ouverture de la fenêtre graphique")))
+            << lignes[1].toStdString();
+        EXPECT_EQ(lignes[2], separateur);
+    }
+    EXPECT_TRUE(programme.dialogues.boites.isEmpty());
+    // Aucun fichier n'est écrit par l'exportation.
+    EXPECT_EQ(QDir(d).entryList(QDir::Files), QStringList{QStringLiteral("Sonagrix.log")});
+}
+
 TEST(EnregistrerImage, SansFichierExistant) {
     Export e;
     e.graphe().show();

@@ -1,0 +1,16 @@
+#include "results/commande_exporter.h"
+
+#include "state/etat_analyse.h"
+#include "state/fenetre.h"
+#include "state/journal.h"
+#include "wave/nom_base.h"
+
+void ExporterBMPClick(EtatAnalyse& etat, Fenetre& fenetre) {
+    etat.NomBase = NomBaseDe(fenetre.texteChamp(Champ::NomWave));
+    etat.NomBmp = etat.NomBase + QStringLiteral(".bmp");
+    fenetre.montrerFenetreResultats();
+    EcrireTrace(etat,
+                QStringLiteral(" : Exportation graphe transformée dans ") + etat.NomBmp +
+                    QStringLiteral(" : ouverture de la fenêtre graphique"),
+                true);
+}
