@@ -102,7 +102,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
         QList<bool> reponses;     // questions, dans l'ordre
         QList<const char*> choix; // boîtes d'enregistrement (nullptr : Annuler)
         QStringList questions;    // fichiers nommés par les questions
-        QStringList journal;      // messages (les chemins sont relatifs au dossier)
+        QStringList journal;      // messages, %D pour le dossier de travail
         const char* ecrit;        // fichier qui reçoit la transformée, ou nullptr
     };
     const QString E = QStringLiteral(" : enregistrement du fichier ");
@@ -110,7 +110,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
     const QString C = QStringLiteral(" : choix d'enregistrer sous... ");
     const QString A = QStringLiteral(" : abandon d'enregistrer sous... ");
     const Cas cas[] = {
-        {"fichier absent", {}, false, {}, {}, {}, {E + "t.csv"}, "t.csv"},
+        {"fichier absent", {}, false, {}, {}, {}, {E + "%D/t.csv"}, "t.csv"},
         {"rien à enregistrer", {}, true, {}, {}, {}, {}, nullptr},
         {"écrasement accepté",
          {"t.csv"},
@@ -118,7 +118,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {true},
          {},
          {"t.csv"},
-         {D + "t.csv", E + "t.csv"},
+         {D + "%D/t.csv", E + "%D/t.csv"},
          "t.csv"},
         {"déjà enregistrée, oui n'écrit rien",
          {"t.csv"},
@@ -126,7 +126,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {true},
          {},
          {"t.csv"},
-         {D + "t.csv"},
+         {D + "%D/t.csv"},
          nullptr},
         {"non puis annuler", {"t.csv"}, false, {false}, {nullptr}, {"t.csv"}, {A}, nullptr},
         {"non puis un nom libre",
@@ -135,7 +135,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {false},
          {"u.csv"},
          {"t.csv"},
-         {C + "u.csv", E + "u.csv"},
+         {C + "%D/u.csv", E + "%D/u.csv"},
          "u.csv"},
         {"non puis un nom existant, oui",
          {"t.csv", "u.csv"},
@@ -143,7 +143,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {false, true},
          {"u.csv"},
          {"t.csv", "u.csv"},
-         {C + "u.csv", D + "u.csv", E + "u.csv"},
+         {C + "%D/u.csv", D + "%D/u.csv", E + "%D/u.csv"},
          "u.csv"},
         {"non, non, puis un nom libre",
          {"t.csv", "u.csv"},
@@ -151,7 +151,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {false, false},
          {"u.csv", "v.csv"},
          {"t.csv", "u.csv"},
-         {C + "u.csv", C + "v.csv", E + "v.csv"},
+         {C + "%D/u.csv", C + "%D/v.csv", E + "%D/v.csv"},
          "v.csv"},
         {"non, non puis annuler",
          {"t.csv", "u.csv"},
@@ -159,7 +159,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {false, false},
          {"u.csv", nullptr},
          {"t.csv", "u.csv"},
-         {C + "u.csv", A},
+         {C + "%D/u.csv", A},
          nullptr},
         {"déjà enregistrée, non puis un nom libre",
          {"t.csv"},
@@ -167,7 +167,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
          {false},
          {"u.csv"},
          {"t.csv"},
-         {C + "u.csv", E + "u.csv"},
+         {C + "%D/u.csv", E + "%D/u.csv"},
          "u.csv"},
     };
     for (const Cas& c : cas) {
@@ -200,14 +200,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
         EXPECT_TRUE(s.dialogues.erreurs().isEmpty());
         QStringList journal;
         for (QString ligne : c.journal) {
-            journal << ligne
-                           .replace(QStringLiteral("... "),
-                                    QStringLiteral("... ") + s.dossier() + QLatin1Char('/'))
-                           .replace(QStringLiteral("fichier "),
-                                    QStringLiteral("fichier ") + s.dossier() + QLatin1Char('/'));
-        }
-        if (!c.journal.isEmpty() && c.journal.constLast() == A) {
-            journal.last() = A; // l'abandon ne nomme aucun fichier
+            journal << ligne.replace(QStringLiteral("%D"), s.dossier());
         }
         EXPECT_EQ(s.nouveauxMessages(), journal);
         for (const QString& nom : QStringList{"t.csv", "u.csv", "v.csv"}) {
