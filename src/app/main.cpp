@@ -1,3 +1,4 @@
+#include "app/environnement.h"
 #include "app/programme.h"
 #include "mainwindow/dialogues_qt.h"
 #include "mainwindow/tsonagrix.h"
@@ -10,19 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-// Qt se plaint d'un XDG_RUNTIME_DIR absent quand le programme tourne en root.
-void preparerRepertoireExecution() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return;
-    }
-    const QString rep = QDir::tempPath() + QStringLiteral("/sonagrix-xdg-") +
-                        QString::number(QCoreApplication::applicationPid());
-    QDir().mkpath(rep);
-    QFile::setPermissions(rep,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", rep.toLocal8Bit());
-}
 
 bool affichageDisponible() {
     const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
@@ -43,7 +31,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    preparerRepertoireExecution();
+    PreparerRepertoireExecution();
     QApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
     // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
     QApplication::setStyle(QStringLiteral("Windows"));

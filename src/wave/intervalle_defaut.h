@@ -1,0 +1,9 @@
+#pragma once
+
+struct EtatAnalyse;
+class Fenetre;
+
+// Intervalle d'analyse par défaut d'un signal utilisable qui vient d'être lu : premier
+// point 1, la plus grande puissance de deux contenue dans le signal, au plus 4096 points
+// (avec un avertissement au-delà). Les champs Expo, AnaLong, AnaFin et Ana1 sont remplis.
+void DefinirAnalyseParDefaut(EtatAnalyse& etat, Fenetre& fenetre);
