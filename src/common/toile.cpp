@@ -8,6 +8,7 @@ void Toile::effacer(QColor fond) {
 }
 
 void Toile::ligneVers(int x, int y) {
+    relirePixels();
     // Bresenham entier : chaque pixel du segment sauf celui d'arrivée.
     int x0 = position_.x();
     int y0 = position_.y();
@@ -35,9 +36,10 @@ void Toile::rectangle(int g, int h, int d, int b) {
     if (d <= g || b <= h) {
         return;
     }
+    relirePixels();
     const QRect zone = QRect(QPoint(g, h), QPoint(d - 1, b - 1)).intersected(image_.rect());
     for (int ligne = zone.top(); ligne <= zone.bottom(); ++ligne) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(image_.scanLine(ligne));
+        QRgb* pixels = reinterpret_cast<QRgb*>(pixels_ + ligne * pas_);
         for (int colonne = zone.left(); colonne <= zone.right(); ++colonne) {
             pixels[colonne] = pinceau_.rgb();
         }
@@ -49,6 +51,7 @@ void Toile::cadre(int g, int h, int d, int b) {
     if (d <= g || b <= h) {
         return;
     }
+    relirePixels();
     for (int x = g; x < d; ++x) {
         point(x, h);
         point(x, b - 1);

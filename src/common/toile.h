@@ -30,12 +30,25 @@ public:
 
 private:
     void point(int x, int y) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = stylo_;
+        if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
+            reinterpret_cast<QRgb*>(pixels_ + y * pas_)[x] = stylo_;
         }
+    }
+    // Les pixels sont écrits directement : leur adresse est relue au début de chaque
+    // tracé, car l'image partagée entre deux tracés (une peinture pendant une boîte
+    // modale, une copie gardée) serait sinon modifiée chez son autre détenteur.
+    void relirePixels() {
+        pixels_ = image_.bits();
+        pas_ = image_.bytesPerLine();
+        largeur_ = image_.width();
+        hauteur_ = image_.height();
     }
 
     QImage& image_;
+    uchar* pixels_ = nullptr;
+    qsizetype pas_ = 0;
+    int largeur_ = 0;
+    int hauteur_ = 0;
     QRgb stylo_ = qRgb(0, 0, 0);
     QColor pinceau_ = Qt::white;
     QPoint position_;
