@@ -1,0 +1,144 @@
+#include "lot/execution_lot.h"
+
+#include "common/conversion_entier.h"
+#include "common/erreur_signalee.h"
+#include "common/fichier_atomique.h"
+#include "fourier/commande_tfr.h"
+#include "fourier/phase_table.h"
+#include "lot/fenetre_lot.h"
+#include "results/csv_transformee.h"
+#include "results/enregistrer_image.h"
+#include "results/fichier_existe.h"
+#include "results/rendu_resultat.h"
+#include "state/etat_analyse.h"
+#include "wave/intervalle_defaut.h"
+#include "wave/lire_wave.h"
+#include "wave/nom_base.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Ecrire = std::function<void(const QString&)>;
+
+void EcrireMessages(FenetreLot& fenetre, const Ecrire& ecrire) {
+    for (const QString& message : fenetre.messages()) {
+        ecrire(message);
+    }
+    fenetre.messages().clear();
+}
+
+// Donne au champ le texte voulu, comme une frappe : vrai si la valeur a été retenue.
+bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const int32_t& valeurRetenue,
+            const Ecrire& ecrire) {
+    if (texte.isEmpty()) {
+        ecrire(QStringLiteral("Entrer une expression valide de nombre entier"));
+        return false;
+    }
+    try {
+        fenetre.definirTexteChamp(champ, texte);
+        if (!fenetre.messages().isEmpty()) {
+            EcrireMessages(fenetre, ecrire); // chiffres seulement
+            return false;
+        }
+        if (valeurRetenue != EntierDeTexte(texte)) {
+            ecrire(fenetre.textePanneau(1)); // la borne permise
+            return false;
+        }
+    } catch (const ErreurSignalee& e) {
+        ecrire(e.texte() + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& options,
+                     const Ecrire& ecrire) {
+    if (options.exposant && etat.NbPoints >= 2) {
+        // Le plus court intervalle d'abord, pour que le premier point soit jugé seul.
+        fenetre.definirTexteChamp(Champ::Expo, QStringLiteral("1"));
+    }
+    if (options.debut && !Saisir(fenetre, Champ::Ana1, *options.debut, etat.DebutAna, ecrire)) {
+        return false;
+    }
+    return !options.exposant ||
+           Saisir(fenetre, Champ::Expo, *options.exposant, etat.ExpoAna, ecrire);
+}
+
+struct Sortie {
+    QString chemin;
+    std::function<QByteArray()> octets;
+};
+
+int EcrireSorties(const std::vector<Sortie>& sorties, bool ecraser, const Ecrire& ecrire) {
+    for (const Sortie& sortie : sorties) {
+        if (!ecraser && FichierExiste(sortie.chemin)) {
+            ecrire(QStringLiteral("Le fichier %1 existe déjà : il est laissé tel quel "
+                                  "(--ecraser pour le remplacer).")
+                       .arg(sortie.chemin));
+            return LotRefuse;
+        }
+    }
+    for (const Sortie& sortie : sorties) {
+        try {
+            EcrireFichierRemplace(sortie.chemin, sortie.octets());
+        } catch (const ErreurSignalee& e) {
+            ecrire(QStringLiteral("Écriture de %1 impossible : %2.").arg(sortie.chemin, e.texte()));
+            return LotEchecEcriture;
+        }
+    }
+    return LotReussi;
+}
+
+} // namespace
+
+int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
+                const Ecrire& ecrire) {
+    auto etat = std::make_unique<EtatAnalyse>();
+    etat->Reglages = reglages;
+    etat->JournalDesactive = true; // le lot ne tient pas de journal
+    etat->TransformeeSauvee = true;
+    RemplirTableCos(etat->TableCos);
+    FenetreLot fenetre(*etat);
+
+    fenetre.definirTexteChamp(Champ::NomWave, options.signal);
+    try {
+        LireWave(options.signal, *etat, fenetre);
+    } catch (const ErreurSignalee& e) {
+        EcrireMessages(fenetre, ecrire);
+        ecrire(e.texte() + QLatin1Char('.'));
+        return LotRefuse;
+    }
+    if (!etat->SignalValide) {
+        EcrireMessages(fenetre, ecrire);
+        return LotRefuse;
+    }
+    fenetre.messages().clear(); // avertissements d'un signal utilisable : rien à signaler
+    etat->NomBase = NomBaseDe(options.signal);
+    DefinirAnalyseParDefaut(*etat, fenetre);
+    fenetre.messages().clear();
+    if (!FixerIntervalle(*etat, fenetre, options, ecrire)) {
+        return LotRefuse;
+    }
+    LanceTFRClick(*etat, fenetre);
+
+    const EtatAnalyse& e = *etat;
+    std::vector<Sortie> sorties;
+    if (options.csv || !options.bmp) {
+        sorties.push_back({options.csv.value_or(e.NomBase + QStringLiteral(".csv")),
+                           [&e] { return OctetsTransformee(e); }});
+    }
+    if (options.bmp) {
+        sorties.push_back({*options.bmp, [&e, &fenetre] {
+                               const TextesResultat textes{fenetre.texteChamp(Champ::NomWave),
+                                                           fenetre.texteChamp(Champ::Ana1),
+                                                           fenetre.texteChamp(Champ::AnaLong),
+                                                           fenetre.texteChamp(Champ::FrEch),
+                                                           fenetre.texteChamp(Champ::NbCanaux),
+                                                           fenetre.texteChamp(Champ::Dyn)};
+                               return OctetsBmp(DessinerResultat(e, textes));
+                           }});
+    }
+    return EcrireSorties(sorties, options.ecraser, ecrire);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "state/dialogues.h"
+#include "state/fenetre.h"
+
+#include <QMap>
+#include <QStringList>
+#include <array>
+
+struct EtatAnalyse;
+
+// Boîtes du traitement par lot : rien n'est demandé, chaque message est gardé pour
+// l'erreur standard ; aucune question n'est posée (réponse Non), aucun fichier choisi.
+class DialoguesLot : public Dialogues {
+public:
+    void avertissement(const QString& texte) override { messages << texte; }
+    void erreur(const QString& texte) override { messages << texte; }
+    bool question(const QString&) override { return false; }
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
+        return std::nullopt;
+    }
+
+    QStringList messages;
+};
+
+// Fenêtre sans écran pour sonagrix-lot : les mêmes commandes que la fenêtre principale
+// (lecteur, saisie de l'intervalle, transformée) y écrivent leurs champs et leurs panneaux,
+// les tracés ne dessinent rien. Les gestionnaires d'Ana1 et d'Expo s'exécutent comme dans
+// la fenêtre, imbriqués, quand leur texte change.
+class FenetreLot : public Fenetre {
+public:
+    explicit FenetreLot(EtatAnalyse& etat);
+
+    Dialogues& dialogues() override { return dialogues_; }
+    void panneau(int index, const QString& texte) override;
+    void afficherProgression(const QString&, float) override {}
+    void repeindreBarreEtat() override {}
+    QString texteChamp(Champ champ) const override { return champs_.value(champ); }
+    void definirTexteChamp(Champ champ, const QString& texte) override;
+    bool entierValide(const QString& texte) override;
+    void tracerTemps() override {}
+    void tracerTFR() override {}
+    void effacerVuesFrequence() override {}
+    void definirPasPage(int) override {}
+    void definirBarreFrequence(int, int, int) override {}
+    void enregistrerTransformee() override {}
+    void enregistrerTransformeeSous() override {}
+    void montrerFenetreResultats() override {}
+    void quitterApplication() override {}
+
+    QString textePanneau(int index) const { return panneaux_.at(static_cast<std::size_t>(index)); }
+    QStringList& messages() { return dialogues_.messages; }
+
+private:
+    EtatAnalyse& etat_;
+    DialoguesLot dialogues_;
+    QMap<Champ, QString> champs_;
+    std::array<QString, 3> panneaux_;
+};

@@ -1,0 +1,171 @@
+#include "lot/execution_lot.h"
+#include "support/fabrique_wave.h"
+#include "support/programme_test.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Lire(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+struct Lot {
+    int code = -1;
+    QStringList messages;
+};
+
+Lot Executer(const QStringList& arguments) {
+    QString erreur;
+    const auto options = LireOptionsLot(arguments, erreur);
+    EXPECT_TRUE(options) << erreur.toStdString();
+    Lot lot;
+    lot.code =
+        ExecuterLot(*options, ReglagesRegionaux{}, [&lot](const QString& m) { lot.messages << m; });
+    return lot;
+}
+
+QString SignalStereo(const DossierWave& dossier, const QString& nom, int trames) {
+    DescriptionWave d = DescriptionWave::Canonique(2, 16, 22050);
+    d.echantillons = SignalTest(trames, 2);
+    return dossier.ecrire(nom, OctetsWave(d));
+}
+
+} // namespace
+
+// Le lot et la fenêtre, sur le même signal et le même intervalle, écrivent les mêmes octets.
+TEST(ExecutionLot, MemesOctetsQueLaFenetre) {
+    DossierWave dossier;
+    const QString wav = SignalStereo(dossier, QStringLiteral("voix.wav"), 3000);
+
+    ProgrammeTest p;
+    p.dialogues.choisirFichier(wav);
+    p.menu(QStringLiteral("Ouvrir1"));
+    p.fenetre().definirTexteChamp(Champ::Ana1, QStringLiteral("17"));
+    p.fenetre().definirTexteChamp(Champ::Expo, QStringLiteral("9"));
+    ASSERT_EQ(p.etat().DebutAna, 17);
+    ASSERT_EQ(p.etat().LongAna, 512);
+    p.fenetre().findChild<QPushButton*>(QStringLiteral("LanceTFR"))->click();
+    p.menu(QStringLiteral("Enregistrer2"));
+    p.menu(QStringLiteral("ExporterBMP"));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    p.programme->graphResultat().findChild<QAction*>(QStringLiteral("Enregistrer1"))->trigger();
+    const QString base = dossier.racine() + QStringLiteral("/voix");
+    const QByteArray csvFenetre = Lire(base + QStringLiteral(".csv"));
+    const QByteArray bmpFenetre = Lire(base + QStringLiteral(".bmp"));
+    ASSERT_FALSE(csvFenetre.isEmpty());
+    ASSERT_FALSE(bmpFenetre.isEmpty());
+
+    const Lot lot = Executer(
+        {QStringLiteral("--debut"), QStringLiteral("17"), QStringLiteral("--exposant"),
+         QStringLiteral("9"), QStringLiteral("--csv"), dossier.chemin(QStringLiteral("lot.csv")),
+         QStringLiteral("--bmp"), dossier.chemin(QStringLiteral("lot.bmp")), wav});
+    EXPECT_EQ(lot.code, LotReussi) << lot.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Lire(dossier.chemin(QStringLiteral("lot.csv"))), csvFenetre);
+    EXPECT_EQ(Lire(dossier.chemin(QStringLiteral("lot.bmp"))), bmpFenetre);
+}
+
+TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcraser) {
+    DossierWave dossier;
+    const QString wav = SignalStereo(dossier, QStringLiteral("essai.1.wav"), 1000);
+    const QString csv = dossier.chemin(QStringLiteral("essai.csv"));
+    EXPECT_EQ(Executer({wav}).code, LotReussi);
+    const QByteArray premier = Lire(csv);
+    EXPECT_TRUE(premier.startsWith("Voies :;Canal 1;;Canal 2\r\n"));
+    EXPECT_EQ(premier.count('\n'), 2 + 512);
+
+    QFile::resize(csv, 10);
+    const Lot refus = Executer({wav});
+    EXPECT_EQ(refus.code, LotRefuse);
+    ASSERT_EQ(refus.messages.size(), 1);
+    EXPECT_TRUE(refus.messages[0].contains(QStringLiteral("existe déjà")));
+    EXPECT_EQ(Lire(csv).size(), 10);
+    EXPECT_EQ(Executer({QStringLiteral("--ecraser"), wav}).code, LotReussi);
+    EXPECT_EQ(Lire(csv), premier);
+}
+
+TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {
+    DossierWave dossier;
+    const QString wav = SignalStereo(dossier, QStringLiteral("s.wav"), 1000);
+    struct Cas {
+        QStringList arguments;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("--debut"), QStringLiteral("746")},
+         "Avec la longueur d'analyse demandée, la valeur du premier point doit être entre 1 et "
+         "489"},
+        {{QStringLiteral("--debut"), QStringLiteral("0")},
+         "Avec la longueur d'analyse demandée, la valeur du premier point doit être entre 1 et "
+         "489"},
+        {{QStringLiteral("--debut"), QStringLiteral("990"), QStringLiteral("--exposant"),
+          QStringLiteral("4")},
+         "Avec le premier point choisi, la valeur de l'exposant doit être un nombre entier entre 1 "
+         "et 3"},
+        {{QStringLiteral("--exposant"), QStringLiteral("10")},
+         "Avec le premier point choisi, la valeur de l'exposant doit être un nombre entier entre 1 "
+         "et 9"},
+        {{QStringLiteral("--exposant"), QStringLiteral("1a")},
+         "Entrer une expression valide de nombre entier"},
+        {{QStringLiteral("--debut"), QStringLiteral("")},
+         "Entrer une expression valide de nombre entier"},
+        {{QStringLiteral("--debut"), QStringLiteral("99999999999")},
+         "'99999999999' n'est pas une valeur entière correcte."},
+    };
+    for (const Cas& c : cas) {
+        const Lot lot = Executer(c.arguments + QStringList{wav});
+        EXPECT_EQ(lot.code, LotRefuse) << c.message;
+        EXPECT_EQ(lot.messages, QStringList{QString::fromUtf8(c.message)});
+    }
+    EXPECT_FALSE(QFile::exists(dossier.chemin(QStringLiteral("s.csv"))));
+    // Premier point et exposant ensemble : le premier point est jugé avec l'exposant demandé.
+    EXPECT_EQ(Executer({QStringLiteral("--debut"), QStringLiteral("745"),
+                        QStringLiteral("--exposant"), QStringLiteral("8"), wav})
+                  .code,
+              LotReussi);
+}
+
+TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
+    DossierWave dossier;
+    DescriptionWave d = DescriptionWave::Canonique(3, 16, 8000);
+    d.echantillons = SignalTest(100, 3);
+    const Lot troisCanaux = Executer({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
+    EXPECT_EQ(troisCanaux.code, LotRefuse);
+    EXPECT_EQ(troisCanaux.messages,
+              QStringList{QStringLiteral("Erreur de format: nombre de canaux erroné !")});
+    const Lot absent = Executer({dossier.chemin(QStringLiteral("absent.wav"))});
+    EXPECT_EQ(absent.code, LotRefuse);
+    EXPECT_EQ(absent.messages, QStringList{QStringLiteral("Fichier introuvable.")});
+    EXPECT_FALSE(QFile::exists(dossier.chemin(QStringLiteral("trois.csv"))));
+
+    const QString wav = SignalStereo(dossier, QStringLiteral("s.wav"), 600);
+    const Lot echec =
+        Executer({QStringLiteral("--csv"), dossier.chemin(QStringLiteral("pas/la/x.csv")), wav});
+    EXPECT_EQ(echec.code, LotEchecEcriture);
+    ASSERT_EQ(echec.messages.size(), 1);
+    EXPECT_TRUE(echec.messages[0].endsWith(QStringLiteral("Fichier introuvable.")));
+}
+
+TEST(ExecutionLot, ExecutableSansAffichage) {
+    QProcess lot;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environnement.remove(QStringLiteral("DISPLAY"));
+    lot.setProcessEnvironment(environnement);
+    lot.start(QStringLiteral(SONAGRIX_LOT), {QStringLiteral("--aide")});
+    ASSERT_TRUE(lot.waitForFinished(30000));
+    EXPECT_EQ(lot.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(lot.readAllStandardOutput())
+                    .startsWith(QStringLiteral("Usage : sonagrix-lot")));
+    lot.start(QStringLiteral(SONAGRIX_LOT), {QStringLiteral("--inconnue")});
+    ASSERT_TRUE(lot.waitForFinished(30000));
+    EXPECT_EQ(lot.exitCode(), 2);
+}
