@@ -1,5 +1,6 @@
 #include "common/fichier_atomique.h"
 
+#include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 
@@ -27,23 +28,6 @@ mode_t DroitsVoulus(const QByteArray& chemin) {
     return 0666 & ~masque;
 }
 
-bool ToutEcrire(int fd, const QByteArray& octets) {
-    const char* p = octets.constData();
-    qsizetype reste = octets.size();
-    while (reste > 0) {
-        const ssize_t ecrits = ::write(fd, p, static_cast<std::size_t>(reste));
-        if (ecrits < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += ecrits;
-        reste -= ecrits;
-    }
-    return true;
-}
-
 } // namespace
 
 void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
@@ -61,7 +45,7 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         Echec(errno);
     }
     int numeroErreur = 0;
-    if (!ToutEcrire(fd, octets) || ::fchmod(fd, DroitsVoulus(cible)) != 0 || ::fsync(fd) != 0) {
+    if (!EcrireTout(fd, octets) || ::fchmod(fd, DroitsVoulus(cible)) != 0 || ::fsync(fd) != 0) {
         numeroErreur = errno;
     }
     if (::close(fd) != 0 && numeroErreur == 0) {

@@ -1,5 +1,6 @@
 #include "state/journal.h"
 
+#include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/windows1252.h"
@@ -35,20 +36,10 @@ void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& oc
     if (fd < 0) {
         Echec(errno);
     }
-    const char* p = octets.constData();
-    qsizetype reste = octets.size();
-    while (reste > 0) {
-        const ssize_t ecrits = ::write(fd, p, static_cast<std::size_t>(reste));
-        if (ecrits < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int numeroErreur = errno;
-            ::close(fd);
-            Echec(numeroErreur);
-        }
-        p += ecrits;
-        reste -= ecrits;
+    if (!EcrireTout(fd, octets)) {
+        const int numeroErreur = errno;
+        ::close(fd);
+        Echec(numeroErreur);
     }
     if (::close(fd) != 0) {
         Echec(errno);

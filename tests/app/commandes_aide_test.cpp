@@ -1,5 +1,6 @@
 #include "app/commandes_aide.h"
 #include "app/visionneuse_aide.h"
+#include "support/fichiers_test.h"
 #include "support/programme_test.h"
 
 #include <QDir>
@@ -22,12 +23,6 @@ const char* const AideDEssai = R"(<?xml version="1.0" encoding="UTF-8"?>
 <section id="IDH_b" data-mots="Fréquence; Sommaire"><h1>Rubrique B</h1><p>Texte B</p></section>
 <section id="IDH_c" data-mots="phase; fréquences négatives"><h1>Rubrique C</h1><p>Texte C</p></section>
 </body></html>)";
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fichier.write(octets);
-}
 
 QStringList Lignes(const QListWidget* liste) {
     QStringList lignes;
@@ -60,7 +55,7 @@ struct AideTest : ::testing::Test {
 
 TEST_F(AideTest, IndexDeLAideOuvreLesMotsClesSansFiltre) {
     ASSERT_NE(aide, nullptr);
-    Ecrire(cheminDepart(), AideDEssai);
+    EcrireFichier(cheminDepart(), AideDEssai);
     programme.menu(QStringLiteral("Indexdelaide1"));
     ASSERT_NE(visionneuse(), nullptr);
     EXPECT_TRUE(visionneuse()->isVisible());
@@ -76,7 +71,7 @@ TEST_F(AideTest, IndexDeLAideOuvreLesMotsClesSansFiltre) {
 }
 
 TEST_F(AideTest, SommaireDeLAideMontreLaRubriqueIDH_tdm) {
-    Ecrire(cheminDepart(), AideDEssai);
+    EcrireFichier(cheminDepart(), AideDEssai);
     programme.menu(QStringLiteral("Sommairedelaide1"));
     ASSERT_NE(visionneuse(), nullptr);
     EXPECT_TRUE(visionneuse()->isVisible());
@@ -93,7 +88,7 @@ TEST_F(AideTest, SommaireDeLAideMontreLaRubriqueIDH_tdm) {
 }
 
 TEST_F(AideTest, F1PartoutDansLaFenetreMontreLesRubriquesDuMotSommaire) {
-    Ecrire(cheminDepart(), AideDEssai);
+    EcrireFichier(cheminDepart(), AideDEssai);
     TSonagrix& f = programme.fenetre();
     QWidget* const cibles[] = {&f, f.findChild<QLineEdit*>(QStringLiteral("Ana1")),
                                f.findChild<QLineEdit*>(QStringLiteral("NomWave")),
@@ -138,7 +133,7 @@ TEST_F(AideTest, SansFichierDAideUnAvertissementEtRienDAutre) {
 
 TEST_F(AideTest, CopieInstalleeQuandLeDossierDeDepartNEnAPas) {
     QTemporaryDir installe;
-    Ecrire(installe.filePath(QStringLiteral("Sonag102.hlp")), AideDEssai);
+    EcrireFichier(installe.filePath(QStringLiteral("Sonag102.hlp")), AideDEssai);
     aide->definirDossiersSecours({installe.filePath(QStringLiteral("absent")), installe.path()});
     programme.menu(QStringLiteral("Sommairedelaide1"));
     ASSERT_NE(visionneuse(), nullptr);
@@ -147,7 +142,7 @@ TEST_F(AideTest, CopieInstalleeQuandLeDossierDeDepartNEnAPas) {
     // La copie du dossier de départ passe avant, et le fichier est relu à chaque commande.
     QByteArray autre(AideDEssai);
     autre.replace("Sommaire d'essai", "Sommaire local");
-    Ecrire(cheminDepart(), autre);
+    EcrireFichier(cheminDepart(), autre);
     programme.menu(QStringLiteral("Sommairedelaide1"));
     EXPECT_EQ(controle<QListWidget>("ListeSommaire")->item(0)->text(),
               QStringLiteral("Sommaire local"));
@@ -170,7 +165,7 @@ TEST_F(AideTest, FichierIllisibleOuIncompletSignale) {
          QStringLiteral("Le mot-clé « Sommaire » est absent de l'index du fichier d'aide %1.")},
     };
     for (const auto& c : cas) {
-        Ecrire(cheminDepart(), c.contenu);
+        EcrireFichier(cheminDepart(), c.contenu);
         programme.dialogues.oublier();
         if (c.menu) {
             programme.menu(QString::fromUtf8(c.menu));
@@ -188,7 +183,7 @@ TEST_F(AideTest, FichierIllisibleOuIncompletSignale) {
 }
 
 TEST_F(AideTest, LeFiltreReduitLIndexEtMontreLaPremiereRubrique) {
-    Ecrire(cheminDepart(), AideDEssai);
+    EcrireFichier(cheminDepart(), AideDEssai);
     programme.menu(QStringLiteral("Indexdelaide1"));
     auto* filtre = controle<QLineEdit>("FiltreIndex");
     auto* mots = controle<QListWidget>("MotsCles");
@@ -212,7 +207,7 @@ TEST_F(AideTest, LeFiltreReduitLIndexEtMontreLaPremiereRubrique) {
 }
 
 TEST_F(AideTest, LiensEntreRubriquesEtRetourEnArriere) {
-    Ecrire(cheminDepart(), AideDEssai);
+    EcrireFichier(cheminDepart(), AideDEssai);
     programme.menu(QStringLiteral("Sommairedelaide1"));
     auto* texte = controle<QTextBrowser>("TexteAide");
     auto* precedent = controle<QPushButton>("Precedent");

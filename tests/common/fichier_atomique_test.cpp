@@ -1,4 +1,5 @@
 #include "common/fichier_atomique.h"
+#include "support/fichiers_test.h"
 
 #include "common/erreur_signalee.h"
 
@@ -10,17 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
-}
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(octets);
-}
 
 mode_t Droits(const QString& chemin) {
     struct stat etat {};
@@ -55,7 +45,7 @@ TEST(FichierAtomique, CreeUnFichierNeufAvecLesDroitsParDefaut) {
     const mode_t masque = ::umask(022);
     EcrireFichierRemplace(chemin, octets);
     ::umask(masque);
-    EXPECT_EQ(Lire(chemin), octets);
+    EXPECT_EQ(LireFichier(chemin), octets);
     EXPECT_EQ(Droits(chemin), 0644u);
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("transformee.csv")});
 }
@@ -63,13 +53,13 @@ TEST(FichierAtomique, CreeUnFichierNeufAvecLesDroitsParDefaut) {
 TEST(FichierAtomique, RemplaceEnGardantLesDroits) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("image.bmp"));
-    Ecrire(chemin, Ancien);
+    EcrireFichier(chemin, Ancien);
     ::chmod(QFile::encodeName(chemin).constData(), 0640);
     EcrireFichierRemplace(chemin, QByteArray("neuf"));
-    EXPECT_EQ(Lire(chemin), QByteArray("neuf"));
+    EXPECT_EQ(LireFichier(chemin), QByteArray("neuf"));
     EXPECT_EQ(Droits(chemin), 0640u);
     EcrireFichierRemplace(chemin, QByteArray());
-    EXPECT_EQ(Lire(chemin), QByteArray());
+    EXPECT_EQ(LireFichier(chemin), QByteArray());
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("image.bmp")});
 }
 
@@ -94,19 +84,19 @@ TEST(FichierAtomique, EchecsDeDroitsLaissentLAncienFichierIntact) {
     }
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("t.csv"));
-    Ecrire(chemin, Ancien);
+    EcrireFichier(chemin, Ancien);
 
     // Fichier protégé en écriture dans un dossier ouvert
     ::chmod(QFile::encodeName(chemin).constData(), 0444);
     EXPECT_EQ(EchecDe(chemin, "nouveau"), QStringLiteral("Accès au fichier refusé"));
-    EXPECT_EQ(Lire(chemin), Ancien);
+    EXPECT_EQ(LireFichier(chemin), Ancien);
     ::chmod(QFile::encodeName(chemin).constData(), 0644);
 
     // Dossier en lecture seule
     ::chmod(QFile::encodeName(dossier.path()).constData(), 0555);
     EXPECT_EQ(EchecDe(chemin, "nouveau"), QStringLiteral("Accès au fichier refusé"));
     ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
-    EXPECT_EQ(Lire(chemin), Ancien);
+    EXPECT_EQ(LireFichier(chemin), Ancien);
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("t.csv")});
 }
 
@@ -116,5 +106,5 @@ TEST(FichierAtomique, CheminRelatifSansDossier) {
     ASSERT_TRUE(QDir::setCurrent(dossier.path()));
     EcrireFichierRemplace(QStringLiteral("relatif.csv"), QByteArray("abc"));
     QDir::setCurrent(courant);
-    EXPECT_EQ(Lire(dossier.filePath(QStringLiteral("relatif.csv"))), QByteArray("abc"));
+    EXPECT_EQ(LireFichier(dossier.filePath(QStringLiteral("relatif.csv"))), QByteArray("abc"));
 }

@@ -1,5 +1,6 @@
 #include "lot/execution_lot.h"
 #include "support/fabrique_wave.h"
+#include "support/fichiers_test.h"
 #include "support/programme_test.h"
 
 #include <QAction>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 struct Lot {
     int code = -1;
@@ -59,18 +55,18 @@ TEST(ExecutionLot, MemesOctetsQueLaFenetre) {
     }
     p.programme->graphResultat().findChild<QAction*>(QStringLiteral("Enregistrer1"))->trigger();
     const QString base = dossier.racine() + QStringLiteral("/voix");
-    const QByteArray csvFenetre = Lire(base + QStringLiteral(".csv"));
-    const QByteArray bmpFenetre = Lire(base + QStringLiteral(".bmp"));
-    ASSERT_FALSE(csvFenetre.isEmpty());
-    ASSERT_FALSE(bmpFenetre.isEmpty());
+    const QByteArray csvFenetre = LireFichier(base + QStringLiteral(".csv"));
+    const QByteArray bmpFenetre = LireFichier(base + QStringLiteral(".bmp"));
+    ASSERT_TRUE(QFile::exists(base + QStringLiteral(".csv")));
+    ASSERT_TRUE(QFile::exists(base + QStringLiteral(".bmp")));
 
     const Lot lot = Executer(
         {QStringLiteral("--debut"), QStringLiteral("17"), QStringLiteral("--exposant"),
          QStringLiteral("9"), QStringLiteral("--csv"), dossier.chemin(QStringLiteral("lot.csv")),
          QStringLiteral("--bmp"), dossier.chemin(QStringLiteral("lot.bmp")), wav});
     EXPECT_EQ(lot.code, LotReussi) << lot.messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Lire(dossier.chemin(QStringLiteral("lot.csv"))), csvFenetre);
-    EXPECT_EQ(Lire(dossier.chemin(QStringLiteral("lot.bmp"))), bmpFenetre);
+    EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("lot.csv"))), csvFenetre);
+    EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("lot.bmp"))), bmpFenetre);
 }
 
 TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcraser) {
@@ -78,7 +74,7 @@ TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcrase
     const QString wav = SignalStereo(dossier, QStringLiteral("essai.1.wav"), 1000);
     const QString csv = dossier.chemin(QStringLiteral("essai.csv"));
     EXPECT_EQ(Executer({wav}).code, LotReussi);
-    const QByteArray premier = Lire(csv);
+    const QByteArray premier = LireFichier(csv);
     EXPECT_TRUE(premier.startsWith("Voies :;Canal 1;;Canal 2\r\n"));
     EXPECT_EQ(premier.count('\n'), 2 + 512);
 
@@ -87,9 +83,9 @@ TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcrase
     EXPECT_EQ(refus.code, LotRefuse);
     ASSERT_EQ(refus.messages.size(), 1);
     EXPECT_TRUE(refus.messages[0].contains(QStringLiteral("existe déjà")));
-    EXPECT_EQ(Lire(csv).size(), 10);
+    EXPECT_EQ(LireFichier(csv).size(), 10);
     EXPECT_EQ(Executer({QStringLiteral("--ecraser"), wav}).code, LotReussi);
-    EXPECT_EQ(Lire(csv), premier);
+    EXPECT_EQ(LireFichier(csv), premier);
 }
 
 TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {

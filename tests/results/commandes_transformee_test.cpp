@@ -1,4 +1,5 @@
 #include "results/csv_transformee.h"
+#include "support/fichiers_test.h"
 #include "support/programme_test.h"
 
 #include <QDir>
@@ -8,17 +9,6 @@
 namespace {
 
 using Genre = DialoguesScript::Genre;
-
-QByteArray Lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly)) << chemin.toStdString();
-    fichier.write(octets);
-}
 
 // Le programme après l'ouverture d'un signal stéréo de 4 cases à 8000 Hz et une
 // transformée non enregistrée ; les messages du journal sont comptés à partir d'ici.
@@ -56,10 +46,10 @@ TEST(EnregistrerTransformee, EnregistrerSousAvantToutSignalNEcritQueLEnTete) {
     const QString chemin = programme.dossier() + QStringLiteral("/vide.csv");
     programme.dialogues.choisirFichier(chemin);
     programme.menu(QStringLiteral("Enregistrersous2"));
-    EXPECT_EQ(Lire(chemin), QByteArray("Voies :;Canal 1;;Canal 2\r\n"
-                                       "Fr\xE9quence (Hz);Partie r\xE9"
-                                       "elle;Partie imaginaire;Partie r\xE9"
-                                       "elle;Partie imaginaire\r\n"));
+    EXPECT_EQ(LireFichier(chemin), QByteArray("Voies :;Canal 1;;Canal 2\r\n"
+                                              "Fr\xE9quence (Hz);Partie r\xE9"
+                                              "elle;Partie imaginaire;Partie r\xE9"
+                                              "elle;Partie imaginaire\r\n"));
     EXPECT_EQ(programme.messagesJournal().mid(avant),
               (QStringList{QStringLiteral(" : choix d'enregistrer sous... ") + chemin,
                            QStringLiteral(" : enregistrement du fichier ") + chemin}));
@@ -174,7 +164,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
         SCOPED_TRACE(c.nom);
         Session s;
         for (const QString& nom : c.existants) {
-            Ecrire(s.chemin(nom), "ancien");
+            EcrireFichier(s.chemin(nom), "ancien");
         }
         s.nomTrans(QStringLiteral("t.csv"));
         s.etat().TransformeeSauvee = c.sauvee;
@@ -208,7 +198,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
             const QByteArray attendu = ecrit                       ? s.csv()
                                        : c.existants.contains(nom) ? QByteArray("ancien")
                                                                    : QByteArray("<absent>");
-            EXPECT_EQ(Lire(s.chemin(nom)), attendu) << nom.toStdString();
+            EXPECT_EQ(LireFichier(s.chemin(nom)), attendu) << nom.toStdString();
         }
         EXPECT_EQ(s.etat().TransformeeSauvee, c.ecrit != nullptr || c.sauvee);
     }
@@ -216,7 +206,7 @@ TEST(EnregistrerTransformee, CheminsDesReponses) {
 
 TEST(EnregistrerTransformee, EcrasementConfirmeValeJusquAuProchainEnregistrerSous) {
     Session s;
-    Ecrire(s.chemin(QStringLiteral("t.csv")), "ancien");
+    EcrireFichier(s.chemin(QStringLiteral("t.csv")), "ancien");
     s.nomTrans(QStringLiteral("t.csv"));
     s.dialogues.repondreOui();
     s.menu(QStringLiteral("Enregistrer2"));
@@ -225,7 +215,7 @@ TEST(EnregistrerTransformee, EcrasementConfirmeValeJusquAuProchainEnregistrerSou
     s.etat().TransformeeSauvee = false;
     s.menu(QStringLiteral("Enregistrer2"));
     EXPECT_EQ(s.dialogues.questions().size(), 1);
-    EXPECT_EQ(Lire(s.chemin(QStringLiteral("t.csv"))), s.csv());
+    EXPECT_EQ(LireFichier(s.chemin(QStringLiteral("t.csv"))), s.csv());
     EXPECT_EQ(s.nouveauxMessages().size(), 3);
     // Un enregistrer-sous vers le même fichier redemande.
     s.dialogues.choisirFichier(s.chemin(QStringLiteral("t.csv")));
@@ -240,7 +230,7 @@ TEST(EnregistrerTransformee, SignalMonoColonnesDuCanal2AZero) {
     s.etat().Spectre2Re.fill(5.0f); // restes d'une transformée stéréo précédente
     s.nomTrans(QStringLiteral("mono.csv"));
     s.menu(QStringLiteral("Enregistrer2"));
-    const QList<QByteArray> lignes = Lire(s.chemin(QStringLiteral("mono.csv"))).split('\n');
+    const QList<QByteArray> lignes = LireFichier(s.chemin(QStringLiteral("mono.csv"))).split('\n');
     ASSERT_EQ(lignes.size(), 2 + 4 + 1);
     EXPECT_EQ(lignes[2], QByteArray("-2000;0,5;0;0;0\r"));
 }
@@ -249,11 +239,11 @@ TEST(EnregistrerTransformee, UneEcritureQuiEchoueLaisseLesFichiersEtLEtat) {
     Session s;
     s.nomTrans(QStringLiteral("t.csv"));
     s.menu(QStringLiteral("Enregistrer2"));
-    const QByteArray ancien = Lire(s.chemin(QStringLiteral("t.csv")));
+    const QByteArray ancien = LireFichier(s.chemin(QStringLiteral("t.csv")));
     ASSERT_EQ(ancien, s.csv());
     // Un dossier du nom choisi, avec un fichier dedans.
     QDir(s.dossier()).mkdir(QStringLiteral("dossier.csv"));
-    Ecrire(s.chemin(QStringLiteral("dossier.csv/garde.txt")), "garde");
+    EcrireFichier(s.chemin(QStringLiteral("dossier.csv/garde.txt")), "garde");
 
     s.etat().Spectre1Re[0] = 9.0f; // nouvelle transformée
     s.etat().TransformeeSauvee = false;
@@ -271,9 +261,9 @@ TEST(EnregistrerTransformee, UneEcritureQuiEchoueLaisseLesFichiersEtLEtat) {
         EXPECT_EQ(s.nouveauxMessages(),
                   QStringList{QStringLiteral(" : choix d'enregistrer sous... ") + s.chemin(nom)});
     }
-    EXPECT_EQ(Lire(s.chemin(QStringLiteral("t.csv"))), ancien);
+    EXPECT_EQ(LireFichier(s.chemin(QStringLiteral("t.csv"))), ancien);
     EXPECT_TRUE(QFileInfo(s.chemin(QStringLiteral("dossier.csv"))).isDir());
-    EXPECT_EQ(Lire(s.chemin(QStringLiteral("dossier.csv/garde.txt"))), QByteArray("garde"));
+    EXPECT_EQ(LireFichier(s.chemin(QStringLiteral("dossier.csv/garde.txt"))), QByteArray("garde"));
     EXPECT_FALSE(QFileInfo::exists(s.chemin(QStringLiteral("absent"))));
     // Aucun fichier temporaire ne traîne.
     EXPECT_EQ(QDir(s.dossier()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -284,7 +274,7 @@ TEST(EnregistrerTransformee, QuitterAvecOuiPasseParLaCommandeDEnregistrement) {
     s.nomTrans(QStringLiteral("t.csv"));
     s.dialogues.repondreOui();
     s.menu(QStringLiteral("Quitter1"));
-    EXPECT_EQ(Lire(s.chemin(QStringLiteral("t.csv"))), s.csv());
+    EXPECT_EQ(LireFichier(s.chemin(QStringLiteral("t.csv"))), s.csv());
     const QStringList messages = s.nouveauxMessages();
     ASSERT_GE(messages.size(), 2);
     EXPECT_EQ(messages[0],

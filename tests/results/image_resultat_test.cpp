@@ -1,4 +1,5 @@
 #include "results/enregistrer_image.h"
+#include "support/fichiers_test.h"
 #include "support/programme_test.h"
 
 #include <QAction>
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly)) << chemin.toStdString();
-    fichier.write(octets);
-}
 
 // Un signal « ouvert » : N = 128 à 8000 Hz, un spectre non nul, NomBase dans le dossier.
 struct Export : ProgrammeTest {
@@ -44,7 +34,7 @@ struct Export : ProgrammeTest {
 };
 
 void ExpectBmpDeLImage(const QString& chemin, const QImage& image) {
-    const QByteArray octets = Lire(chemin);
+    const QByteArray octets = LireFichier(chemin);
     ASSERT_GE(octets.size(), 54);
     EXPECT_EQ(octets.left(2), QByteArray("BM"));
     const auto mot32 = [&](int position) {
@@ -144,7 +134,7 @@ TEST(EnregistrerImage, EcrasementEtNomsNumerotes) {
             }
         }
         for (const QString& suffixe : existants) {
-            Ecrire(e.base + suffixe, "ancien");
+            EcrireFichier(e.base + suffixe, "ancien");
         }
         e.dialogues.reponsesQuestion.push_back(c.oui);
         e.enregistrer();
@@ -156,7 +146,7 @@ TEST(EnregistrerImage, EcrasementEtNomsNumerotes) {
         ExpectBmpDeLImage(ecrit, e.etat().ImageResultat);
         for (const QString& suffixe : existants) {
             if (e.base + suffixe != ecrit) {
-                EXPECT_EQ(Lire(e.base + suffixe), QByteArray("ancien"));
+                EXPECT_EQ(LireFichier(e.base + suffixe), QByteArray("ancien"));
             }
         }
         const QStringList journal =
@@ -168,9 +158,9 @@ TEST(EnregistrerImage, EcrasementEtNomsNumerotes) {
 
 TEST(EnregistrerImage, TousLesNomsPrisRienNEstEcrit) {
     Export e;
-    Ecrire(e.base + ".bmp", "ancien");
+    EcrireFichier(e.base + ".bmp", "ancien");
     for (int n = 0; n <= 100; ++n) {
-        Ecrire(e.base + QString::number(n) + ".bmp", "ancien");
+        EcrireFichier(e.base + QString::number(n) + ".bmp", "ancien");
     }
     e.dialogues.repondreNon();
     e.enregistrer();
@@ -178,8 +168,8 @@ TEST(EnregistrerImage, TousLesNomsPrisRienNEstEcrit) {
               QStringList{QStringLiteral("Aucun nom libre n'a été trouvé de ") + e.base +
                           "0.bmp à " + e.base + "100.bmp : l'image n'a pas été enregistrée"});
     EXPECT_TRUE(e.dialogues.erreurs().isEmpty());
-    EXPECT_EQ(Lire(e.base + ".bmp"), QByteArray("ancien"));
-    EXPECT_EQ(Lire(e.base + "100.bmp"), QByteArray("ancien"));
+    EXPECT_EQ(LireFichier(e.base + ".bmp"), QByteArray("ancien"));
+    EXPECT_EQ(LireFichier(e.base + "100.bmp"), QByteArray("ancien"));
     EXPECT_EQ(QDir(e.dossier()).entryList(QDir::Files).size(), 1 + 1 + 101);
     EXPECT_TRUE(e.nouveauxMessages().isEmpty());
 }
