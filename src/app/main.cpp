@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
     // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
     QApplication::setStyle(QStringLiteral("Windows"));
+    // Même police partout, menus et boîtes compris.
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(11);
+    QApplication::setFont(police);
     QTranslator traduction;
     if (traduction.load(QStringLiteral("qtbase_fr"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -14,17 +14,23 @@ BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(par
 
 void BoiteDessin::effacer() {
     image_.fill(palette().color(QPalette::Window));
+    ++version_;
     repaint();
 }
 
-Toile BoiteDessin::toile() {
+ToileDeBoite::~ToileDeBoite() {
+    boite_.traceFini();
+}
+
+void BoiteDessin::traceFini() {
+    ++version_;
     update();
-    return Toile(image_);
 }
 
 void BoiteDessin::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
+    versionPeinte_ = version_;
 }
 
 void BoiteDessin::resizeEvent(QResizeEvent*) {

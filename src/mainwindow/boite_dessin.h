@@ -8,15 +8,33 @@
 
 // Boîte de dessin : les commandes dessinent dans une image de sa taille, que la
 // peinture recopie ; le dessin survit ainsi au passage d'une boîte modale.
+class BoiteDessin;
+
+// Surface de dessin d'une boîte : à sa destruction, la boîte est marquée à repeindre.
+// Une repeinture immédiate d'ailleurs (la jauge) peut peindre la boîte en plein tracé ;
+// la demande faite à la fin garantit que l'écran montre le tracé achevé.
+class ToileDeBoite : public Toile {
+public:
+    ToileDeBoite(QImage& image, BoiteDessin& boite) : Toile(image), boite_(boite) {}
+    ToileDeBoite(const ToileDeBoite&) = delete;
+    ToileDeBoite& operator=(const ToileDeBoite&) = delete;
+    ~ToileDeBoite();
+
+private:
+    BoiteDessin& boite_;
+};
+
 class BoiteDessin : public QWidget {
 public:
     explicit BoiteDessin(const QString& nomObjet, QWidget* parent = nullptr);
 
     // Efface au fond de la fenêtre et repeint aussitôt.
     void effacer();
-    // Surface de dessin sur l'image ; la boîte sera repeinte.
-    Toile toile();
+    // Surface de dessin sur l'image ; la boîte est repeinte quand le tracé est fini.
+    ToileDeBoite toile() { return ToileDeBoite(image_, *this); }
     const QImage& image() const { return image_; }
+    // Vrai quand la dernière peinture a montré le dernier tracé.
+    bool ecranAJour() const { return versionPeinte_ == version_; }
 
     std::function<void()> surClic;
     // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
@@ -29,5 +47,10 @@ protected:
     bool event(QEvent* evenement) override;
 
 private:
+    friend class ToileDeBoite;
+    void traceFini();
+
     QImage image_;
+    long version_ = 0;
+    long versionPeinte_ = 0;
 };

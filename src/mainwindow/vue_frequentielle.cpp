@@ -33,7 +33,7 @@ int YPhase(float phase, int hP) {
 // Polyligne des cases first à last, x partant de x0 ; la première ligne finit où
 // le crayon se trouve déjà.
 template <typename FonctionY> void Courbe(BoiteDessin& boite, const Geometrie& g, FonctionY y) {
-    Toile toile = boite.toile();
+    ToileDeBoite toile = boite.toile();
     toile.couleurStylo(Vert);
     if (g.first > g.last) {
         return;
@@ -80,8 +80,8 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
         return YPhase(phi, hP);
     });
 
-    Toile toileModule = module.toile();
-    Toile toilePhase = phase.toile();
+    ToileDeBoite toileModule = module.toile();
+    ToileDeBoite toilePhase = phase.toile();
     toileModule.couleurStylo(Noir);
     toilePhase.couleurStylo(Noir);
     toileModule.deplacerA(10, hM + 1);

@@ -76,7 +76,7 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
     const int32_t v = etat_.DebutVue;
     const int hauteur = vue.height();
     const int h = hauteur / 2;
-    Toile toile = vue.toile();
+    ToileDeBoite toile = vue.toile();
 
     const BandeAnalyse bande = CalculerBande(v, largeur, etat_.DebutAna, etat_.FinAna);
     if (bande.visible) {
