@@ -205,10 +205,12 @@ void LectureWave::calculerVolume() {
 
 void LectureWave::calculerDuree() {
     etape(QStringLiteral("Détermination durée"));
+    // NbPoints − 1 en flottant : NbPoints vaut −2^31 pour une longueur de −2^31 et un
+    // alignement de 1.
     etat_.DureeSec =
         etat_.FreqEchant == 0
             ? 0.0F
-            : static_cast<float>(static_cast<long double>(etat_.NbPoints - 1) / etat_.FreqEchant);
+            : static_cast<float>((static_cast<long double>(etat_.NbPoints) - 1) / etat_.FreqEchant);
     const QString duree = TexteDuree(etat_.DureeSec);
     champ(Champ::Duree, duree);
     champ(Champ::NbEch, QString::number(etat_.NbPoints));

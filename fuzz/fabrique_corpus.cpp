@@ -1,0 +1,130 @@
+// Écrit le corpus de départ du fuzzeur : un petit fichier par issue du lecteur WAVE.
+// Usage : fabrique_corpus <dossier>
+
+#include "support/fabrique_wave.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+DescriptionWave Signal(uint16_t canaux, uint16_t bits, int trames, int32_t frequence = 8000) {
+    DescriptionWave d = DescriptionWave::Canonique(canaux, bits, frequence);
+    const int amplitude = bits == 8 ? 256 : bits == 16 ? 65536 : 1 << 23;
+    d.echantillons = SignalTest(trames, canaux, amplitude);
+    return d;
+}
+
+QByteArray Petit32(uint32_t v) {
+    QByteArray o;
+    for (int i = 0; i < 4; ++i) {
+        o.append(static_cast<char>((v >> (8 * i)) & 0xFFu));
+    }
+    return o;
+}
+
+std::vector<std::pair<const char*, DescriptionWave>> Cas() {
+    std::vector<std::pair<const char*, DescriptionWave>> c;
+    c.emplace_back("stereo-16bits", Signal(2, 16, 6));
+    c.emplace_back("mono-8bits", Signal(1, 8, 6));
+    c.emplace_back("stereo-24bits", Signal(2, 24, 4));
+    c.emplace_back("mono-32bits", Signal(1, 32, 4));
+
+    DescriptionWave format18 = Signal(2, 16, 4);
+    format18.tailleFormat = 18;
+    c.emplace_back("format-18-octets", format18);
+
+    DescriptionWave list = Signal(1, 16, 4);
+    list.sections.push_back({"LIST", QByteArray("INFOISFTessai")});
+    c.emplace_back("list-avant-data", list);
+
+    DescriptionWave piege = Signal(1, 16, 4);
+    piege.sections.push_back(
+        {"LIST", QByteArray("xxdata") + Petit32(4) + QByteArray("\x02\x01\xFE\xFF", 4)});
+    c.emplace_back("list-contenant-data", piege);
+
+    DescriptionWave inconnu = Signal(1, 16, 4);
+    inconnu.codeFormat = 65534;
+    c.emplace_back("format-65534", inconnu);
+
+    c.emplace_back("trois-canaux", Signal(3, 16, 3));
+
+    DescriptionWave coupe = Signal(2, 16, 4);
+    coupe.tronquerA = 30;
+    c.emplace_back("entete-coupe", coupe);
+
+    DescriptionWave court = Signal(1, 16, 3);
+    court.longueurData = 20;
+    court.tailleRiff = 36 + 20;
+    c.emplace_back("data-plus-court", court);
+
+    DescriptionWave sansData = Signal(1, 16, 4);
+    sansData.avecData = false;
+    sansData.sections.push_back({"LIST", QByteArray("INFOdat")});
+    c.emplace_back("sans-data", sansData);
+
+    DescriptionWave trop = Signal(2, 16, 4);
+    trop.tailleRiff = 36 + 16 - 2;
+    c.emplace_back("longueur-trop-grande", trop);
+
+    DescriptionWave negative = Signal(2, 16, 4);
+    negative.longueurData = -8;
+    c.emplace_back("longueur-negative", negative);
+
+    // Plus de trames annoncées que la capacité : coupe à 524288, puis fin de fichier.
+    DescriptionWave enorme = Signal(1, 8, 8);
+    enorme.longueurData = 600000;
+    enorme.tailleRiff = 600000 + 36;
+    c.emplace_back("trop-de-trames", enorme);
+
+    c.emplace_back("data-vide", Signal(2, 16, 0));
+
+    DescriptionWave alignNul = Signal(1, 16, 4);
+    alignNul.alignBloc = 0;
+    c.emplace_back("alignement-nul", alignNul);
+
+    c.emplace_back("frequence-nulle", Signal(1, 16, 4, 0));
+
+    DescriptionWave douze = Signal(1, 16, 4);
+    douze.bits = 12;
+    c.emplace_back("profondeur-12bits", douze);
+
+    DescriptionWave rifx = Signal(2, 16, 2);
+    rifx.balRiff = "RIFX";
+    c.emplace_back("sans-riff", rifx);
+    DescriptionWave sansWave = Signal(2, 16, 2);
+    sansWave.balWave = "wave";
+    c.emplace_back("sans-wave", sansWave);
+    DescriptionWave sansFmt = Signal(2, 16, 2);
+    sansFmt.balFormat = "FMT ";
+    c.emplace_back("sans-fmt", sansFmt);
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage : %s <dossier>\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    if (!dossier.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "dossier impossible à créer : %s\n", argv[1]);
+        return 1;
+    }
+    for (const auto& [nom, description] : Cas()) {
+        QFile fichier(dossier.filePath(QString::fromLatin1(nom) + QStringLiteral(".wav")));
+        const QByteArray octets = OctetsWave(description);
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            fichier.write(octets) != octets.size()) {
+            std::fprintf(stderr, "écriture impossible : %s\n", nom);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "state/dialogues.h"
+#include "state/fenetre.h"
+
+#include <QString>
+
+// Fenêtre et boîtes qui ne font rien, pour le fuzzeur du lecteur : elles retiennent seulement
+// si le calcul du volume a été franchi et piègent une progression hors de ]0, 1].
+class FenetreMuette : public Fenetre, public Dialogues {
+public:
+    bool volumeCalcule = false;
+
+    // Fenetre
+    Dialogues& dialogues() override { return *this; }
+    void panneau(int index, const QString& texte) override {
+        if (index == 0 && texte == QStringLiteral("Détermination durée")) {
+            volumeCalcule = true;
+        }
+    }
+    void afficherProgression(const QString&, float fraction) override {
+        if (!(fraction > 0.0F && fraction <= 1.0F)) {
+            __builtin_trap();
+        }
+    }
+    void repeindreBarreEtat() override {}
+    QString texteChamp(Champ) const override { return {}; }
+    void definirTexteChamp(Champ, const QString&) override {}
+    bool entierValide(const QString&) override { return true; }
+    void tracerTemps() override {}
+    void tracerTFR() override {}
+    void effacerVuesFrequence() override {}
+    void definirPasPage(int) override {}
+    void definirBarreFrequence(int, int, int) override {}
+    void enregistrerTransformee() override {}
+    void enregistrerTransformeeSous() override {}
+    void montrerFenetreResultats() override {}
+    void quitterApplication() override {}
+
+    // Dialogues
+    void avertissement(const QString&) override {}
+    void erreur(const QString&) override {}
+    bool question(const QString&) override { return false; }
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override { return {}; }
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
+        return {};
+    }
+};
