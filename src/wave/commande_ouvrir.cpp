@@ -47,7 +47,14 @@ void Ouvrir1Click(EtatAnalyse& etat, Fenetre& fenetre) {
         fenetre.definirTexteChamp(Champ::NomWave, *chemin);
         EcrireTrace(etat, QStringLiteral(" : Ouverture du fichier ") +
                               fenetre.texteChamp(Champ::NomWave));
-        LireWave(*chemin, etat, fenetre); // une erreur de lecture termine la commande ici
+        try {
+            LireWave(*chemin, etat, fenetre);
+        } catch (...) {
+            // Une lecture interrompue laisse des échantillons mêlés de deux fichiers : le
+            // signal n'est plus utilisable. L'erreur termine la commande ici.
+            etat.SignalValide = false;
+            throw;
+        }
         etat.NomBase = NomBaseDe(fenetre.texteChamp(Champ::NomWave));
         fenetre.panneau(1, QStringLiteral("Chargement terminé"));
     }

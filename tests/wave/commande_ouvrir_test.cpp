@@ -6,6 +6,7 @@
 #include "support/impression_qt.h"
 #include "support/programme_test.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,15 +240,18 @@ TEST(CommandeOuvrir, ErreurDeLectureTermineLaCommande) {
         EXPECT_EQ(e.NomCsv, nomCsv);
         EXPECT_EQ(e.NomBase, o.dossier.chemin(QStringLiteral("avant")));
         EXPECT_EQ(o.champ(Champ::NomWave), chemin);
+        // Les faits restent ceux de la lecture interrompue, mais un signal à moitié lu,
+        // mêlé au précédent, n'est jamais pris pour utilisable.
+        EXPECT_FALSE(e.SignalValide);
         if (c.cree) {
-            // L'en-tête était valide : l'état est celui de la lecture interrompue.
-            EXPECT_TRUE(e.SignalValide);
             EXPECT_EQ(e.NbPoints, 100);
             EXPECT_EQ(e.NbVoies, 2);
         } else {
-            EXPECT_FALSE(e.SignalValide);
             EXPECT_EQ(e.NbPoints, 1000);
         }
+        o.p.dialogues.oublier();
+        o.p.fenetre().findChild<QPushButton*>(QStringLiteral("LanceTFR"))->click();
+        EXPECT_EQ(o.p.dialogues.avertissements(), QStringList{PasDeSignal});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "state/etat_analyse.h"
 #include "support/fabrique_wave.h"
 #include "support/invariants_lecture.h"
+#include "support/programme_test.h"
 #include "wave/fenetre_temoin.h"
 #include "wave/lire_wave.h"
 
@@ -19,8 +20,9 @@ TEST(RegressionsFuzz, ChaqueEntreeLaisseUnEtatCoherent) {
     ASSERT_FALSE(fichiers.isEmpty()) << dossier.path().toStdString();
     for (const QString& nom : fichiers) {
         SCOPED_TRACE(nom.toStdString());
-        auto etat = std::make_unique<EtatAnalyse>();
-        FenetreTemoin fenetre;
+        ProgrammeTest programme;
+        EtatAnalyse* etat = &programme.etat();
+        FenetreTemoin fenetre(programme.fenetre());
         IssueLecture issue;
         try {
             LireWave(dossier.filePath(nom), *etat, fenetre);
@@ -40,8 +42,9 @@ TEST(RegressionsFuzz, MoinsDeuxPuissance31Trames) {
     d.alignBloc = 1;
     d.longueurData = INT32_MIN;
     DossierWave dossier;
-    auto etat = std::make_unique<EtatAnalyse>();
-    FenetreTemoin fenetre;
+    ProgrammeTest programme;
+    EtatAnalyse* etat = &programme.etat();
+    FenetreTemoin fenetre(programme.fenetre());
     LireWave(dossier.ecrire(QStringLiteral("signal.wav"), OctetsWave(d)), *etat, fenetre);
     EXPECT_FALSE(etat->SignalValide);
     EXPECT_EQ(etat->NbPoints, INT32_MIN);
