@@ -35,6 +35,9 @@ void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& oc
     if (fd < 0) {
         Echec(errno);
     }
+    // Une entrée coupée (disque plein après une écriture partielle) est retirée : la
+    // suivante ne doit pas se coller à un morceau de ligne.
+    const off_t tailleAvant = ::lseek(fd, 0, SEEK_END);
     const char* p = octets.constData();
     qsizetype reste = octets.size();
     while (reste > 0) {
@@ -44,6 +47,9 @@ void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& oc
                 continue;
             }
             const int numeroErreur = errno;
+            if (tailleAvant >= 0 && reste < octets.size() && ::ftruncate(fd, tailleAvant) != 0) {
+                // Rien de plus à faire : l'erreur signalée reste celle de l'écriture.
+            }
             ::close(fd);
             Echec(numeroErreur);
         }
