@@ -1,6 +1,7 @@
 #include "fiabilite/dossier_essai.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,17 @@ const char* const Remplissage = ".remplissage";
 
 QByteArray Nom(const QString& chemin) {
     return QFile::encodeName(chemin);
+}
+
+// Le dossier et tous ceux qu'il contient, du haut vers le bas.
+QStringList SousDossiers(const QString& racine) {
+    QStringList dossiers{racine};
+    QDirIterator i(racine, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                   QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        dossiers << i.next();
+    }
+    return dossiers;
 }
 
 } // namespace
@@ -60,7 +72,9 @@ std::string DossierEssai::proteger(const QString& fichier) {
     if (!fichier.isEmpty()) {
         ::chmod(Nom(fichier).constData(), 0444);
     }
-    ::chmod(Nom(chemin_).constData(), 0555);
+    for (const QString& dossier : SousDossiers(chemin_)) {
+        ::chmod(Nom(dossier).constData(), 0555);
+    }
     return {};
 }
 
@@ -69,7 +83,9 @@ void DossierEssai::liberer() {
         ::mount(nullptr, Nom(chemin_).constData(), nullptr, MS_REMOUNT, nullptr);
         return;
     }
-    ::chmod(Nom(chemin_).constData(), 0755);
+    for (const QString& dossier : SousDossiers(chemin_)) {
+        ::chmod(Nom(dossier).constData(), 0755);
+    }
     if (!fichierProtege_.isEmpty()) {
         ::chmod(Nom(fichierProtege_).constData(), 0644);
         fichierProtege_.clear();
