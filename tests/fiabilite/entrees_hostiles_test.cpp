@@ -10,6 +10,8 @@
 #include "support/fabrique_wave.h"
 #include "support/programme_test.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -109,9 +111,12 @@ public:
                               Qt::LeftButton);
             return "clic sur une vue temporelle";
         }
-        if (tirage < 190) {
+        if (tirage < 188) {
             QTest::mouseClick(fourier().Module1, Qt::LeftButton);
             return "clic sur Module1";
+        }
+        if (tirage < 194) {
+            return survoler();
         }
         QTest::mouseClick(textes_.entre(0, 1) ? signaux().Ana1 : signaux().Expo, Qt::LeftButton);
         return "clic sur Ana1 ou Expo";
@@ -195,7 +200,7 @@ private:
         } else {
             bas = e.LargeurVue1 + 1;
         }
-        const int mode = textes_.entre(0, 3);
+        const int mode = textes_.entre(0, 4);
         const QString texte = textes_.tirer(bas, haut, mode != 0);
         std::string quoi = std::string(NomChamp(champ)) + " ← « " + texte.toStdString() + " »";
         switch (mode) {
@@ -210,7 +215,7 @@ private:
             edit.end(false);
             QTest::keyClicks(&edit, texte);
             return quoi + " (frappe à la fin)";
-        default: {
+        case 3: {
             const int n = textes_.entre(1, 4);
             edit.end(false);
             for (int i = 0; i < n; ++i) {
@@ -218,7 +223,27 @@ private:
             }
             return std::string(NomChamp(champ)) + " : " + std::to_string(n) + " retours arrière";
         }
+        default: // annuler ou refaire : l'historique du champ revient, frappes comprises
+            if (textes_.entre(0, 1)) {
+                QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+                return std::string(NomChamp(champ)) + " : Ctrl+Z";
+            }
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            return std::string(NomChamp(champ)) + " : Ctrl+Maj+Z";
         }
+    }
+
+    // Infobulle d'une vue à un point quelconque, bords et au-delà compris.
+    std::string survoler() {
+        BoiteDessin* boites[] = {signaux().GraphTemp1, signaux().GraphTemp2, fourier().Module1,
+                                 fourier().Phase1,     fourier().Module2,    fourier().Phase2};
+        BoiteDessin& boite = *boites[textes_.entre(0, 5)];
+        const QPoint point(textes_.entre(-5, boite.width() + 5),
+                           textes_.entre(-5, boite.height() + 5));
+        QHelpEvent aide(QEvent::ToolTip, point, boite.mapToGlobal(point));
+        QCoreApplication::sendEvent(&boite, &aide);
+        return "survol de " + boite.objectName().toStdString() + " en (" +
+               std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")";
     }
 
     std::string defiler(QScrollBar& barre) {
