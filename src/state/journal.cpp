@@ -36,8 +36,14 @@ void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& oc
     if (fd < 0) {
         Echec(errno);
     }
+    // Une entrée coupée (disque plein après une écriture partielle) est retirée : la
+    // suivante ne doit pas se coller à un morceau de ligne.
+    const off_t tailleAvant = ::lseek(fd, 0, SEEK_END);
     if (!EcrireTout(fd, octets)) {
         const int numeroErreur = errno;
+        if (tailleAvant >= 0 && ::ftruncate(fd, tailleAvant) != 0) {
+            // Rien de plus à faire : l'erreur signalée reste celle de l'écriture.
+        }
         ::close(fd);
         Echec(numeroErreur);
     }

@@ -1,0 +1,133 @@
+// Mémoire du parcours complet sur le plus gros fichier permis (524288 trames stéréo
+// 16 bits) : ouverture, transformée de 4096 points, CSV, exportation, peinture et
+// enregistrement de l'image, par la vraie fenêtre. Les compteurs donnent la taille
+// résidente avant le premier tour, après le dernier, et la plus grande vue (VmHWM).
+#include "app/programme.h"
+#include "mainwindow/groupe_fourier.h"
+#include "mainwindow/tsonagrix.h"
+#include "results/tgraph_resultat.h"
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kTrames = 524288;
+
+// Doublure : le fichier à ouvrir, Oui à chaque écrasement ; une erreur arrête la mesure.
+class DialoguesBanc : public Dialogues {
+public:
+    QString chemin;
+    void avertissement(const QString&) override {}
+    void erreur(const QString& texte) override { qFatal("%s", qPrintable(texte)); }
+    bool question(const QString&) override { return true; }
+    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
+        return chemin;
+    }
+    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
+        return std::nullopt;
+    }
+};
+
+void Ajouter(QByteArray& o, uint32_t valeur, int taille) {
+    for (int i = 0; i < taille; ++i) {
+        o.append(static_cast<char>((valeur >> (8 * i)) & 0xFF));
+    }
+}
+
+QString EcrireFichier(const QTemporaryDir& dossier) {
+    const uint32_t donnees = kTrames * 4;
+    QByteArray o("RIFF");
+    Ajouter(o, 36 + donnees, 4);
+    o.append("WAVEfmt ");
+    for (const auto& [valeur, taille] : {std::pair<uint32_t, int>{16, 4},
+                                         {1, 2},
+                                         {2, 2},
+                                         {44100, 4},
+                                         {44100 * 4, 4},
+                                         {4, 2},
+                                         {16, 2}}) {
+        Ajouter(o, valeur, taille);
+    }
+    o.append("data");
+    Ajouter(o, donnees, 4);
+    for (int j = 1; j <= kTrames; ++j) {
+        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 7919) % 60000 - 30000), 2);
+        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 104729) % 50000 - 25000), 2);
+    }
+    const QString chemin = dossier.filePath(QStringLiteral("stereo-16bits-524288.wav"));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(o) != o.size()) {
+        qFatal("écriture impossible");
+    }
+    return chemin;
+}
+
+// Une ligne de /proc/self/status (VmRSS, VmHWM), en Mo.
+double LigneStatus(const char* nom) {
+    double ko = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char ligne[256];
+        const std::size_t n = std::strlen(nom);
+        while (std::fgets(ligne, sizeof ligne, f)) {
+            if (std::strncmp(ligne, nom, n) == 0 && ligne[n] == ':') {
+                ko = std::atof(ligne + n + 1);
+            }
+        }
+        std::fclose(f);
+    }
+    return ko / 1024.0;
+}
+
+void ParcoursCompletGrandFichier(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    DialoguesBanc dialogues;
+    dialogues.chemin = EcrireFichier(dossier);
+    Programme programme(dialogues, dossier.path(), ReglagesRegionaux{});
+    TSonagrix& fenetre = programme.sonagrix();
+    fenetre.show();
+    QCoreApplication::processEvents();
+    const double avant = LigneStatus("VmRSS");
+    auto menu = [](QWidget& w, const char* nom) {
+        w.findChild<QAction*>(QString::fromLatin1(nom))->trigger();
+    };
+    for (auto _ : etat) {
+        menu(fenetre, "Ouvrir1");
+        fenetre.fourier().LanceTFR->click();
+        menu(fenetre, "Enregistrer2");
+        menu(fenetre, "ExporterBMP");
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+        menu(programme.graphResultat(), "Enregistrer1");
+        menu(programme.graphResultat(), "Fermer1");
+    }
+    if (programme.etat().NbPoints != kTrames || programme.etat().LongAna != 4096) {
+        etat.SkipWithError("signal non chargé en entier");
+    }
+    etat.counters["residente_avant_Mo"] = avant;
+    etat.counters["residente_apres_Mo"] = LigneStatus("VmRSS");
+    etat.counters["pic_residente_Mo"] = LigneStatus("VmHWM");
+}
+
+} // namespace
+
+BENCHMARK(ParcoursCompletGrandFichier)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
