@@ -14,6 +14,7 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -347,6 +348,7 @@ std::string Hostile::verifierEtat(bool traceFait, bool saisieDeBord) {
 TEST(EntreesHostiles, ChampsBarresEtTransformeeGardentLEtatCoherent) {
     const uint32_t graine = GraineDesTests();
     const int total = PasDemandes();
+    std::printf("graine %u, %d pas (SONAGRIX_GRAINE, SONAGRIX_PAS_HOSTILES)\n", graine, total);
     Hostile h(graine);
     int transformees = 0;
     for (int i = 0; i < total; ++i) {
