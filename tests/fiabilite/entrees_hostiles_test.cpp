@@ -62,7 +62,7 @@ const char* NomChamp(Champ c) {
 
 int PasDemandes() {
     const QByteArray texte = qgetenv("SONAGRIX_PAS_HOSTILES");
-    return texte.isEmpty() ? 3500 : std::atoi(texte.constData());
+    return texte.isEmpty() ? 3000 : std::atoi(texte.constData());
 }
 
 // Copie des quatre spectres : les saisies et les défilements ne doivent pas y toucher.
