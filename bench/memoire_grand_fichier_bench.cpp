@@ -9,67 +9,18 @@
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 
+#include "banc_grand_fichier.h"
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr int kTrames = 524288;
-
-// Doublure : le fichier à ouvrir, Oui à chaque écrasement ; une erreur arrête la mesure.
-class DialoguesBanc : public Dialogues {
-public:
-    QString chemin;
-    void avertissement(const QString&) override {}
-    void erreur(const QString& texte) override { qFatal("%s", qPrintable(texte)); }
-    bool question(const QString&) override { return true; }
-    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
-        return chemin;
-    }
-    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
-        return std::nullopt;
-    }
-};
-
-void Ajouter(QByteArray& o, uint32_t valeur, int taille) {
-    for (int i = 0; i < taille; ++i) {
-        o.append(static_cast<char>((valeur >> (8 * i)) & 0xFF));
-    }
-}
-
-QString EcrireFichier(const QTemporaryDir& dossier) {
-    const uint32_t donnees = kTrames * 4;
-    QByteArray o("RIFF");
-    Ajouter(o, 36 + donnees, 4);
-    o.append("WAVEfmt ");
-    for (const auto& [valeur, taille] : {std::pair<uint32_t, int>{16, 4},
-                                         {1, 2},
-                                         {2, 2},
-                                         {44100, 4},
-                                         {44100 * 4, 4},
-                                         {4, 2},
-                                         {16, 2}}) {
-        Ajouter(o, valeur, taille);
-    }
-    o.append("data");
-    Ajouter(o, donnees, 4);
-    for (int j = 1; j <= kTrames; ++j) {
-        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 7919) % 60000 - 30000), 2);
-        Ajouter(o, static_cast<uint32_t>((int64_t{j} * 104729) % 50000 - 25000), 2);
-    }
-    const QString chemin = dossier.filePath(QStringLiteral("stereo-16bits-524288.wav"));
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(o) != o.size()) {
-        qFatal("écriture impossible");
-    }
-    return chemin;
-}
 
 // Une ligne de /proc/self/status (VmRSS, VmHWM), en Mo.
 double LigneStatus(const char* nom) {
@@ -90,6 +41,7 @@ double LigneStatus(const char* nom) {
 void ParcoursCompletGrandFichier(benchmark::State& etat) {
     QTemporaryDir dossier;
     DialoguesBanc dialogues;
+    dialogues.reponseQuestion = true;
     dialogues.chemin = EcrireFichier(dossier);
     Programme programme(dialogues, dossier.path(), ReglagesRegionaux{});
     TSonagrix& fenetre = programme.sonagrix();
