@@ -1,13 +1,13 @@
 #pragma once
 
 #include "state/dialogues.h"
-#include "state/fenetre.h"
+#include "state/fenetre_sans_ecran.h"
 
 #include <QString>
 
 // Fenêtre et boîtes qui ne font rien, pour le fuzzeur du lecteur : elles retiennent seulement
 // si le calcul du volume a été franchi et piègent une progression hors de ]0, 1].
-class FenetreMuette : public Fenetre, public Dialogues {
+class FenetreMuette : public FenetreSansEcran, public Dialogues {
 public:
     bool volumeCalcule = false;
 
@@ -23,19 +23,9 @@ public:
             __builtin_trap();
         }
     }
-    void repeindreBarreEtat() override {}
     QString texteChamp(Champ) const override { return {}; }
     void definirTexteChamp(Champ, const QString&) override {}
     bool entierValide(const QString&) override { return true; }
-    void tracerTemps() override {}
-    void tracerTFR() override {}
-    void effacerVuesFrequence() override {}
-    void definirPasPage(int) override {}
-    void definirBarreFrequence(int, int, int) override {}
-    void enregistrerTransformee() override {}
-    void enregistrerTransformeeSous() override {}
-    void montrerFenetreResultats() override {}
-    void quitterApplication() override {}
 
     // Dialogues
     void avertissement(const QString&) override {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/dialogues.h"
-#include "state/fenetre.h"
+#include "state/fenetre_sans_ecran.h"
 
 #include <QMap>
 #include <QStringList>
@@ -30,26 +30,15 @@ public:
 // (lecteur, saisie de l'intervalle, transformée) y écrivent leurs champs et leurs panneaux,
 // les tracés ne dessinent rien. Les gestionnaires d'Ana1 et d'Expo s'exécutent comme dans
 // la fenêtre, imbriqués, quand leur texte change.
-class FenetreLot : public Fenetre {
+class FenetreLot : public FenetreSansEcran {
 public:
     explicit FenetreLot(EtatAnalyse& etat);
 
     Dialogues& dialogues() override { return dialogues_; }
     void panneau(int index, const QString& texte) override;
-    void afficherProgression(const QString&, float) override {}
-    void repeindreBarreEtat() override {}
     QString texteChamp(Champ champ) const override { return champs_.value(champ); }
     void definirTexteChamp(Champ champ, const QString& texte) override;
     bool entierValide(const QString& texte) override;
-    void tracerTemps() override {}
-    void tracerTFR() override {}
-    void effacerVuesFrequence() override {}
-    void definirPasPage(int) override {}
-    void definirBarreFrequence(int, int, int) override {}
-    void enregistrerTransformee() override {}
-    void enregistrerTransformeeSous() override {}
-    void montrerFenetreResultats() override {}
-    void quitterApplication() override {}
 
     QString textePanneau(int index) const { return panneaux_.at(static_cast<std::size_t>(index)); }
     QStringList& messages() { return dialogues_.messages; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "state/fenetre.h"
+
+// Base des fenêtres sans écran (traitement par lot, fuzzeur) : tracés, barres, jauge et
+// commandes des autres sous-systèmes ne font rien ; restent à fournir les boîtes, les
+// panneaux, les champs et le contrôle des chiffres.
+class FenetreSansEcran : public Fenetre {
+public:
+    void afficherProgression(const QString&, float) override {}
+    void repeindreBarreEtat() override {}
+    void tracerTemps() override {}
+    void tracerTFR() override {}
+    void effacerVuesFrequence() override {}
+    void definirPasPage(int) override {}
+    void definirBarreFrequence(int, int, int) override {}
+    void enregistrerTransformee() override {}
+    void enregistrerTransformeeSous() override {}
+    void montrerFenetreResultats() override {}
+    void quitterApplication() override {}
+};
