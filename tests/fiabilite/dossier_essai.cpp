@@ -116,19 +116,6 @@ void DossierEssai::vider() {
     QFile::remove(chemin(QString::fromLatin1(Remplissage)));
 }
 
-QByteArray LireFichier(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-void EcrireFichier(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        fichier.write(octets) != octets.size()) {
-        throw std::runtime_error("écriture impossible : " + chemin.toStdString());
-    }
-}
-
 ::testing::AssertionResult MemesOctets(const QByteArray& obtenu, const QByteArray& attendu) {
     if (obtenu == attendu) {
         return ::testing::AssertionSuccess();

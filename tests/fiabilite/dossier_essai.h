@@ -1,8 +1,10 @@
 #pragma once
 
+#include "support/fichiers_test.h"
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -38,10 +40,6 @@ private:
     bool monte_ = false;
     std::string indisponible_;
 };
-
-// Contenu d'un fichier, ou « <absent> ».
-QByteArray LireFichier(const QString& chemin);
-void EcrireFichier(const QString& chemin, const QByteArray& octets);
 
 // Égalité octet pour octet, avec un message lisible : tailles et premier écart.
 ::testing::AssertionResult MemesOctets(const QByteArray& obtenu, const QByteArray& attendu);

@@ -4,6 +4,7 @@
 #include "fiabilite/dossier_essai.h"
 #include "lot/execution_lot.h"
 #include "support/fabrique_wave.h"
+#include "support/lot_test.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -30,24 +31,6 @@ void PrintTo(const Cas& c, std::ostream* flux) {
     *flux << c.id;
 }
 
-struct Lot {
-    int code = -1;
-    QStringList messages;
-};
-
-Lot Executer(const QStringList& arguments) {
-    QString erreur;
-    const auto options = LireOptionsLot(arguments, erreur);
-    Lot lot;
-    if (!options) {
-        lot.messages << erreur;
-        return lot;
-    }
-    lot.code =
-        ExecuterLot(*options, ReglagesRegionaux{}, [&lot](const QString& m) { lot.messages << m; });
-    return lot;
-}
-
 class FautesLot : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
@@ -68,8 +51,9 @@ TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
     EcrireFichier(wav, OctetsWave(description));
     const QString csv = signaux + QStringLiteral("/essai.csv");
     const QString bmp = signaux + QStringLiteral("/essai.bmp");
-    ASSERT_EQ(Executer({QStringLiteral("--csv"), csv, QStringLiteral("--bmp"), bmp, wav}).code,
-              LotReussi);
+    ASSERT_EQ(
+        ExecuterLotTest({QStringLiteral("--csv"), csv, QStringLiteral("--bmp"), bmp, wav}).code,
+        LotReussi);
     const QByteArray csvAvant = LireFichier(csv);
     const QByteArray bmpAvant = LireFichier(bmp);
 
@@ -93,8 +77,8 @@ TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
     }
     const QStringList avant =
         QDir(signaux).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const Lot echec = Executer({QStringLiteral("--ecraser"), QStringLiteral("--csv"), csvDemande,
-                                QStringLiteral("--bmp"), bmpDemande, wav});
+    const Lot echec = ExecuterLotTest({QStringLiteral("--ecraser"), QStringLiteral("--csv"),
+                                       csvDemande, QStringLiteral("--bmp"), bmpDemande, wav});
     EXPECT_EQ(echec.code, LotEchecEcriture);
     EXPECT_EQ(echec.messages, QStringList{QStringLiteral("Écriture de %1 impossible : %2.")
                                               .arg(rate, QString::fromUtf8(c.erreur))});
@@ -109,8 +93,8 @@ TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
 
     d.liberer();
     d.vider();
-    const Lot reprise = Executer({QStringLiteral("--ecraser"), QStringLiteral("--csv"), csv,
-                                  QStringLiteral("--bmp"), bmp, wav});
+    const Lot reprise = ExecuterLotTest({QStringLiteral("--ecraser"), QStringLiteral("--csv"), csv,
+                                         QStringLiteral("--bmp"), bmp, wav});
     EXPECT_EQ(reprise.code, LotReussi);
     EXPECT_TRUE(reprise.messages.isEmpty());
     EXPECT_TRUE(MemesOctets(LireFichier(bmp), bmpAvant));

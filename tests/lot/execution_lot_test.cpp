@@ -1,6 +1,7 @@
 #include "lot/execution_lot.h"
 #include "support/fabrique_wave.h"
 #include "support/fichiers_test.h"
+#include "support/lot_test.h"
 #include "support/programme_test.h"
 
 #include <QAction>
@@ -11,21 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Lot {
-    int code = -1;
-    QStringList messages;
-};
-
-Lot Executer(const QStringList& arguments) {
-    QString erreur;
-    const auto options = LireOptionsLot(arguments, erreur);
-    EXPECT_TRUE(options) << erreur.toStdString();
-    Lot lot;
-    lot.code =
-        ExecuterLot(*options, ReglagesRegionaux{}, [&lot](const QString& m) { lot.messages << m; });
-    return lot;
-}
 
 QString SignalStereo(const DossierWave& dossier, const QString& nom, int trames) {
     DescriptionWave d = DescriptionWave::Canonique(2, 16, 22050);
@@ -60,7 +46,7 @@ TEST(ExecutionLot, MemesOctetsQueLaFenetre) {
     ASSERT_TRUE(QFile::exists(base + QStringLiteral(".csv")));
     ASSERT_TRUE(QFile::exists(base + QStringLiteral(".bmp")));
 
-    const Lot lot = Executer(
+    const Lot lot = ExecuterLotTest(
         {QStringLiteral("--debut"), QStringLiteral("17"), QStringLiteral("--exposant"),
          QStringLiteral("9"), QStringLiteral("--csv"), dossier.chemin(QStringLiteral("lot.csv")),
          QStringLiteral("--bmp"), dossier.chemin(QStringLiteral("lot.bmp")), wav});
@@ -73,18 +59,18 @@ TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcrase
     DossierWave dossier;
     const QString wav = SignalStereo(dossier, QStringLiteral("essai.1.wav"), 1000);
     const QString csv = dossier.chemin(QStringLiteral("essai.csv"));
-    EXPECT_EQ(Executer({wav}).code, LotReussi);
+    EXPECT_EQ(ExecuterLotTest({wav}).code, LotReussi);
     const QByteArray premier = LireFichier(csv);
     EXPECT_TRUE(premier.startsWith("Voies :;Canal 1;;Canal 2\r\n"));
     EXPECT_EQ(premier.count('\n'), 2 + 512);
 
     QFile::resize(csv, 10);
-    const Lot refus = Executer({wav});
+    const Lot refus = ExecuterLotTest({wav});
     EXPECT_EQ(refus.code, LotRefuse);
     ASSERT_EQ(refus.messages.size(), 1);
     EXPECT_TRUE(refus.messages[0].contains(QStringLiteral("existe déjà")));
     EXPECT_EQ(LireFichier(csv).size(), 10);
-    EXPECT_EQ(Executer({QStringLiteral("--ecraser"), wav}).code, LotReussi);
+    EXPECT_EQ(ExecuterLotTest({QStringLiteral("--ecraser"), wav}).code, LotReussi);
     EXPECT_EQ(LireFichier(csv), premier);
 }
 
@@ -117,14 +103,14 @@ TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {
          "'99999999999' n'est pas une valeur entière correcte."},
     };
     for (const Cas& c : cas) {
-        const Lot lot = Executer(c.arguments + QStringList{wav});
+        const Lot lot = ExecuterLotTest(c.arguments + QStringList{wav});
         EXPECT_EQ(lot.code, LotRefuse) << c.message;
         EXPECT_EQ(lot.messages, QStringList{QString::fromUtf8(c.message)});
     }
     EXPECT_FALSE(QFile::exists(dossier.chemin(QStringLiteral("s.csv"))));
     // Premier point et exposant ensemble : le premier point est jugé avec l'exposant demandé.
-    EXPECT_EQ(Executer({QStringLiteral("--debut"), QStringLiteral("745"),
-                        QStringLiteral("--exposant"), QStringLiteral("8"), wav})
+    EXPECT_EQ(ExecuterLotTest({QStringLiteral("--debut"), QStringLiteral("745"),
+                               QStringLiteral("--exposant"), QStringLiteral("8"), wav})
                   .code,
               LotReussi);
 }
@@ -133,18 +119,19 @@ TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
     DossierWave dossier;
     DescriptionWave d = DescriptionWave::Canonique(3, 16, 8000);
     d.echantillons = SignalTest(100, 3);
-    const Lot troisCanaux = Executer({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
+    const Lot troisCanaux =
+        ExecuterLotTest({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
     EXPECT_EQ(troisCanaux.code, LotRefuse);
     EXPECT_EQ(troisCanaux.messages,
               QStringList{QStringLiteral("Erreur de format: nombre de canaux erroné !")});
-    const Lot absent = Executer({dossier.chemin(QStringLiteral("absent.wav"))});
+    const Lot absent = ExecuterLotTest({dossier.chemin(QStringLiteral("absent.wav"))});
     EXPECT_EQ(absent.code, LotRefuse);
     EXPECT_EQ(absent.messages, QStringList{QStringLiteral("Fichier introuvable.")});
     EXPECT_FALSE(QFile::exists(dossier.chemin(QStringLiteral("trois.csv"))));
 
     const QString wav = SignalStereo(dossier, QStringLiteral("s.wav"), 600);
-    const Lot echec =
-        Executer({QStringLiteral("--csv"), dossier.chemin(QStringLiteral("pas/la/x.csv")), wav});
+    const Lot echec = ExecuterLotTest(
+        {QStringLiteral("--csv"), dossier.chemin(QStringLiteral("pas/la/x.csv")), wav});
     EXPECT_EQ(echec.code, LotEchecEcriture);
     ASSERT_EQ(echec.messages.size(), 1);
     EXPECT_TRUE(echec.messages[0].endsWith(QStringLiteral("Fichier introuvable.")));
