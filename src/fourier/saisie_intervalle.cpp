@@ -1,12 +1,10 @@
 #include "fourier/saisie_intervalle.h"
 
-#include "common/arrondi.h"
 #include "common/conversion_entier.h"
+#include "common/exposant_maximal.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
-
-#include <cmath>
 
 namespace {
 
@@ -19,15 +17,6 @@ bool SignalCharge(const EtatAnalyse& etat, Fenetre& fenetre) {
 }
 
 } // namespace
-
-int32_t PartieEntiereLog2(int32_t L) {
-    const float r = static_cast<float>(std::log(static_cast<long double>(L)) / std::log(2.0L));
-    auto U = static_cast<int32_t>(ArrondiPair(r));
-    if (U > r) {
-        --U;
-    }
-    return U;
-}
 
 void Ana1Change(EtatAnalyse& etat, Fenetre& fenetre) {
     if (!SignalCharge(etat, fenetre)) {
@@ -61,7 +50,7 @@ void ExpoChange(EtatAnalyse& etat, Fenetre& fenetre) {
         return;
     }
     fenetre.effacerVuesFrequence();
-    int32_t U = PartieEntiereLog2(etat.NbPoints - etat.DebutAna + 1);
+    int32_t U = ExposantMaximal(etat.NbPoints - etat.DebutAna + 1);
     if (U > etat.ExpoMax) {
         U = etat.ExpoMax;
     }

@@ -4,7 +4,6 @@
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 #include "state/journal.h"
-#include "wave/analyse_defaut.h"
 #include "wave/intervalle_defaut.h"
 #include "wave/lire_wave.h"
 #include "wave/nom_base.h"

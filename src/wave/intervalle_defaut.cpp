@@ -1,13 +1,19 @@
 #include "wave/intervalle_defaut.h"
 
+#include "common/exposant_maximal.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
-#include "wave/analyse_defaut.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int32_t ExposantLimite = 12;
 } // namespace
+
+int32_t PasPage(int32_t nbPoints) {
+    return std::clamp(nbPoints / 10, 1, 32767);
+}
 
 // Chaque valeur est fixée dans l'état avant son champ : les gestionnaires de changement
 // des champs, s'il y en a, trouvent ainsi un état déjà juste et n'y changent rien.
