@@ -1,5 +1,5 @@
 #include "common/toile.h"
-#include "mainwindow/vue_temporelle.h"
+#include "mainwindow/geometrie_temporelle.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
