@@ -1,9 +1,4 @@
 #pragma once
 
-#include <QString>
-
-class Dialogues;
-
-// Vrai quand le texte n'a que des chiffres décimaux (le texte vide aussi) ; sinon une
-// seule boîte « Entrer une expression valide de nombre entier », puis faux.
-bool EntierValide(const QString& texte, Dialogues& dialogues);
+// Ancien emplacement, gardé le temps que le traitement par lot inclue state/entier_valide.h.
+#include "state/entier_valide.h"

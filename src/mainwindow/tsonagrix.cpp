@@ -2,9 +2,9 @@
 
 #include "fourier/commande_tfr.h"
 #include "fourier/saisie_intervalle.h"
-#include "mainwindow/entier_valide.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "state/entier_valide.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/entier_valide.h"
+#include "state/entier_valide.h"
 
 #include "state/dialogues.h"
 
