@@ -11,8 +11,8 @@ QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect ge
     return panneau;
 }
 
-ChampTexte* Champ(const QString& nomObjet, const QString& texte, QRect geometrie, QWidget* parent,
-                  bool lectureSeule, bool fondArgent) {
+ChampTexte* NouveauChamp(const QString& nomObjet, const QString& texte, QRect geometrie,
+                         QWidget* parent, bool lectureSeule, bool fondArgent) {
     auto* champ = new ChampTexte(nomObjet, texte, parent);
     champ->setGeometry(geometrie);
     champ->setReadOnly(lectureSeule);

@@ -8,5 +8,5 @@
 // taille du dessin de la fenêtre.
 QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect geometrie,
                        QWidget* parent);
-ChampTexte* Champ(const QString& nomObjet, const QString& texte, QRect geometrie, QWidget* parent,
-                  bool lectureSeule = false, bool fondArgent = false);
+ChampTexte* NouveauChamp(const QString& nomObjet, const QString& texte, QRect geometrie,
+                         QWidget* parent, bool lectureSeule = false, bool fondArgent = false);

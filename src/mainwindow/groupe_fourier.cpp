@@ -48,12 +48,12 @@ QWidget* GroupeFourier::creerPanneauBas() {
     panneau->setObjectName(QStringLiteral("Panel12"));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panneau->setFixedHeight(19);
-    PremFreq = Champ(QStringLiteral("PremFreq"), QStringLiteral("Gauche"), {0, 0, 65, 21}, panneau,
-                     true, true);
+    PremFreq = NouveauChamp(QStringLiteral("PremFreq"), QStringLiteral("Gauche"), {0, 0, 65, 21},
+                            panneau, true, true);
     ScrollBar2 = new BarreDefilement(QStringLiteral("ScrollBar2"), panneau);
     ScrollBar2->setGeometry(64, 0, 257, 17);
-    DernFreq = Champ(QStringLiteral("DernFreq"), QStringLiteral("Droite"), {320, 0, 65, 21},
-                     panneau, true, true);
+    DernFreq = NouveauChamp(QStringLiteral("DernFreq"), QStringLiteral("Droite"), {320, 0, 65, 21},
+                            panneau, true, true);
     LanceTFR = new QPushButton(QStringLiteral("Lancer la transformation de Fourier"), panneau);
     LanceTFR->setObjectName(QStringLiteral("LanceTFR"));
     LanceTFR->setGeometry(400, 0, 369, 17);

@@ -45,12 +45,12 @@ QGroupBox* GroupeSignaux::creerCanal1() {
     GraphTemp1 = new BoiteDessin(QStringLiteral("GraphTemp1"), boite);
     GraphTemp1->setFixedWidth(381);
     QFrame* panneau = panneauRelief(QStringLiteral("Panel10"), 17, boite);
-    PremierPoint =
-        Champ(QStringLiteral("PremierPoint"), QStringLiteral("Gauche"), {0, 0, 65, 21}, panneau);
+    PremierPoint = NouveauChamp(QStringLiteral("PremierPoint"), QStringLiteral("Gauche"),
+                                {0, 0, 65, 21}, panneau);
     ScrollBar1 = new BarreDefilement(QStringLiteral("ScrollBar1"), panneau);
     ScrollBar1->setGeometry(64, 0, 257, 17);
-    DernierPoint =
-        Champ(QStringLiteral("DernierPoint"), QStringLiteral("Droite"), {320, 0, 65, 21}, panneau);
+    DernierPoint = NouveauChamp(QStringLiteral("DernierPoint"), QStringLiteral("Droite"),
+                                {320, 0, 65, 21}, panneau);
     boite->layout()->addWidget(GraphTemp1);
     boite->layout()->addWidget(panneau);
     return boite;
@@ -69,12 +69,13 @@ QGroupBox* GroupeSignaux::creerCanal2() {
     panneau->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panneau->setIndent(0);
     panneau->setTextFormat(Qt::PlainText);
-    Ana1 = Champ(QStringLiteral("Ana1"), QStringLiteral("1er pt"), {48, -4, 65, 21}, panneau);
-    Expo = Champ(QStringLiteral("Expo"), QStringLiteral("NN"), {152, -4, 33, 21}, panneau);
-    AnaLong = Champ(QStringLiteral("AnaLong"), QStringLiteral("Nb pts"), {200, -4, 65, 21}, panneau,
-                    true, true);
-    AnaFin = Champ(QStringLiteral("AnaFin"), QStringLiteral("Dernier pt"), {304, -4, 81, 21},
-                   panneau, true, true);
+    Ana1 =
+        NouveauChamp(QStringLiteral("Ana1"), QStringLiteral("1er pt"), {48, -4, 65, 21}, panneau);
+    Expo = NouveauChamp(QStringLiteral("Expo"), QStringLiteral("NN"), {152, -4, 33, 21}, panneau);
+    AnaLong = NouveauChamp(QStringLiteral("AnaLong"), QStringLiteral("Nb pts"), {200, -4, 65, 21},
+                           panneau, true, true);
+    AnaFin = NouveauChamp(QStringLiteral("AnaFin"), QStringLiteral("Dernier pt"), {304, -4, 81, 21},
+                          panneau, true, true);
     boite->layout()->addWidget(GraphTemp2);
     boite->layout()->addWidget(panneau);
     return boite;
