@@ -58,11 +58,7 @@ void ChargerStereo(EtatAnalyse& etat) {
         etat.Canal2[static_cast<std::size_t>(j)] = Echantillon(2, j);
     }
     etat.ExpoMax = 12;
-    etat.ExpoAna = 12;
-    etat.LongAna = N;
-    etat.DebutAna = 1;
-    etat.FinAna = N;
-    etat.IndiceZero = (N - 1) / 2;
+    etat.definirIntervalle(1, 12);
 }
 
 void BM_LanceTFRDansLaFenetre(benchmark::State& etat) {

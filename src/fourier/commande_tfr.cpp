@@ -1,12 +1,15 @@
 #include "fourier/commande_tfr.h"
 
 #include "fourier/moteur_tfr.h"
-#include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 #include "state/journal.h"
+#include "state/signal_charge.h"
 
 #include <memory>
+
+// Les tableaux de l'état servent de tableaux de travail et de spectres au moteur.
+static_assert(CapaciteTFR == EtatAnalyse::CapaciteSpectre);
 
 namespace {
 
@@ -55,11 +58,8 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
 } // namespace
 
 void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre) {
-    if (etat.SignalValide) {
+    if (SignalCharge(etat, fenetre.dialogues())) {
         CalculerEtTracer(etat, fenetre);
-    } else {
-        fenetre.dialogues().avertissement(
-            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
     }
     fenetre.panneau(1, QStringLiteral("calcul terminé"));
     EcrireTrace(etat, QStringLiteral(" : fin de calcul de transformation de Fourier"));

@@ -1,15 +1,13 @@
 #include "fourier/moteur_tfr.h"
 
 #include "common/arrondi.h"
+#include "common/pi_programme.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// Le π du programme : la constante décimale, en précision étendue.
-constexpr long double PiDecimal = 3.14159265L;
 
 // Maximum courant des modules de Travail[0 … N − 1], comparé strictement, rangé en simple.
 // La racine étant croissante, le plus grand module est la racine de la plus grande somme
@@ -81,7 +79,7 @@ void RemplirAngles(EspaceTFR& espace, int32_t H) {
         return;
     }
     for (int32_t v = 0; v < H; ++v) {
-        const long double theta = static_cast<long double>(v) * PiDecimal / H;
+        const long double theta = static_cast<long double>(v) * PiProgramme / H;
         espace.CosAngle[v] = std::cos(theta);
         espace.SinAngle[v] = std::sin(theta);
     }

@@ -1,5 +1,8 @@
 #include "fourier/phase_table.h"
 
+#include "common/pi_programme.h"
+#include "fourier/module_case.h"
+
 #include <cmath>
 
 void RemplirTableCos(std::array<double, 315>& table) {
@@ -11,7 +14,7 @@ void RemplirTableCos(std::array<double, 315>& table) {
 
 float PhaseParCosinus(const std::array<double, 315>& table, double c, float im) {
     // Valeur par défaut : aucun pas ne contient c quand l'angle dépasse 3,14 rad.
-    double d = 3.14159265;
+    double d = static_cast<double>(PiProgramme);
     // Balayage complet sans arrêt anticipé : la table décroît strictement, un seul pas convient.
     for (std::size_t i = 0; i < 314; ++i) {
         if (table[i] >= c && c > table[i + 1]) {
@@ -25,9 +28,7 @@ float PhaseParCosinus(const std::array<double, 315>& table, double c, float im) 
 }
 
 float PhaseParTable(const std::array<double, 315>& table, float re, float im) {
-    const long double re2 = static_cast<long double>(re) * re;
-    const long double im2 = static_cast<long double>(im) * im;
-    const double m = static_cast<double>(std::sqrt(re2 + im2));
+    const double m = static_cast<double>(ModuleCase<long double>(re, im));
     if (m == 0) {
         return 0;
     }

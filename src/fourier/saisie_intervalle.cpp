@@ -2,24 +2,12 @@
 
 #include "common/conversion_entier.h"
 #include "common/exposant_maximal.h"
-#include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
-
-namespace {
-
-bool SignalCharge(const EtatAnalyse& etat, Fenetre& fenetre) {
-    if (!etat.SignalValide) {
-        fenetre.dialogues().avertissement(
-            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
-    }
-    return etat.SignalValide;
-}
-
-} // namespace
+#include "state/signal_charge.h"
 
 void Ana1Change(EtatAnalyse& etat, Fenetre& fenetre) {
-    if (!SignalCharge(etat, fenetre)) {
+    if (!SignalCharge(etat, fenetre.dialogues())) {
         return;
     }
     fenetre.effacerVuesFrequence();
@@ -38,15 +26,14 @@ void Ana1Change(EtatAnalyse& etat, Fenetre& fenetre) {
                                QString::number(etat.NbPoints - etat.LongAna + 1));
         return;
     }
-    etat.DebutAna = b;
-    etat.FinAna = etat.DebutAna + etat.LongAna - 1;
+    etat.definirIntervalle(b, etat.ExpoAna);
     fenetre.definirTexteChamp(Champ::AnaFin, QString::number(etat.FinAna));
     fenetre.definirTexteChamp(Champ::AnaLong, QString::number(etat.LongAna));
     fenetre.tracerTemps();
 }
 
 void ExpoChange(EtatAnalyse& etat, Fenetre& fenetre) {
-    if (!SignalCharge(etat, fenetre)) {
+    if (!SignalCharge(etat, fenetre.dialogues())) {
         return;
     }
     fenetre.effacerVuesFrequence();
@@ -68,22 +55,16 @@ void ExpoChange(EtatAnalyse& etat, Fenetre& fenetre) {
                                QString::number(U));
         return;
     }
-    etat.ExpoAna = n;
-    etat.LongAna = 1;
-    for (int32_t i = 0; i < n; ++i) {
-        etat.LongAna *= 2;
-    }
-    etat.IndiceZero = (etat.LongAna - 1) / 2;
+    etat.definirIntervalle(etat.DebutAna, n);
     fenetre.definirTexteChamp(Champ::AnaLong, QString::number(etat.LongAna));
-    etat.FinAna = etat.DebutAna + etat.LongAna - 1;
     fenetre.definirTexteChamp(Champ::AnaFin, QString::number(etat.FinAna));
     fenetre.tracerTemps();
 }
 
 void Ana1Click(EtatAnalyse& etat, Fenetre& fenetre) {
-    SignalCharge(etat, fenetre);
+    SignalCharge(etat, fenetre.dialogues());
 }
 
 void ExpoClick(EtatAnalyse& etat, Fenetre& fenetre) {
-    SignalCharge(etat, fenetre);
+    SignalCharge(etat, fenetre.dialogues());
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/lecture_survol.h"
 
 #include "common/format_nombre.h"
+#include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "mainwindow/geometrie_frequence.h"
 #include "state/etat_analyse.h"
@@ -42,8 +43,7 @@ QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVu
     const QChar sep = etat.Reglages.separateurDecimal;
     const auto frequence =
         static_cast<float>(static_cast<long double>(k - etat.IndiceZero) * etat.FreqEchant / N);
-    const auto module =
-        static_cast<float>(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im));
+    const auto module = static_cast<float>(ModuleCase<double>(re, im));
     return QStringLiteral(
                "Case %1 : %2 Hz\nréel : %3\nimaginaire : %4\nmodule : %5\nphase : %6 rad")
         .arg(k)

@@ -2,6 +2,8 @@
 
 #include "common/arrondi.h"
 #include "common/format_nombre.h"
+#include "common/pi_programme.h"
+#include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
@@ -9,24 +11,21 @@
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
-
-#include <cmath>
+#include "state/signal_charge.h"
 
 namespace {
 
 const QColor Vert(0, 128, 0);
 const QColor Noir(0, 0, 0);
-constexpr long double PiDecimal = 3.14159265L;
 
 int YModule(float re, float im, int hM, float maxModule) {
-    const auto module = static_cast<float>(
-        std::sqrt(static_cast<long double>(re) * re + static_cast<long double>(im) * im));
+    const auto module = static_cast<float>(ModuleCase<long double>(re, im));
     const auto y = static_cast<float>(hM - static_cast<long double>(hM) * module / maxModule);
     return static_cast<int>(ArrondiPair(y));
 }
 
 int YPhase(float phase, int hP) {
-    const auto y = static_cast<float>(hP - static_cast<long double>(hP) * phase / PiDecimal);
+    const auto y = static_cast<float>(hP - static_cast<long double>(hP) * phase / PiProgramme);
     return static_cast<int>(ArrondiPair(y));
 }
 
@@ -108,9 +107,7 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
 } // namespace
 
 void VueFrequentielle::TraceTFR() {
-    if (!etat_.SignalValide) {
-        fenetre_.dialogues().avertissement(
-            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+    if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
     }
     effacer();

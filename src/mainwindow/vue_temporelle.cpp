@@ -6,9 +6,9 @@
 #include "mainwindow/boite_dessin.h"
 #include "mainwindow/champ_texte.h"
 #include "mainwindow/geometrie_temporelle.h"
-#include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
+#include "state/signal_charge.h"
 
 #include <algorithm>
 
@@ -55,9 +55,7 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
 }
 
 void VueTemporelle::TraceTemp() {
-    if (!etat_.SignalValide) {
-        fenetre_.dialogues().avertissement(
-            QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+    if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
     }
     c_.GraphTemp1.effacer();

@@ -4,12 +4,13 @@
 #include "common/conversion_entier.h"
 #include "common/erreur_signalee.h"
 #include "common/format_nombre.h"
+#include "common/pi_programme.h"
 #include "common/toile.h"
+#include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "state/etat_analyse.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr int ChiffresImage = 5;
 constexpr int HauteurImage = 658;
 constexpr int Marge = 50;
-constexpr long double Pi = 3.14159265L;
 constexpr long double FacteurModule = 0.8L;
 constexpr long double FacteurPhase = 0.4L;
 constexpr float Amplitude = 140.0f;
@@ -41,9 +41,7 @@ QString TexteTemps(std::optional<long double> numerateur, std::optional<int32_t>
 }
 
 float Module(float re, float im) {
-    const long double r = re;
-    const long double i = im;
-    return static_cast<float>(std::sqrt(r * r + i * i));
+    return static_cast<float>(ModuleCase<long double>(re, im));
 }
 
 struct Canal {
@@ -144,14 +142,12 @@ QString EtiquetteGraduation(int pas, int32_t freqEchant, int32_t n, QChar separa
 }
 
 int OrdonneeModule(int axe, float re, float im, float maximum) {
-    const long double r = re;
-    const long double i = im;
-    const long double racine = std::sqrt(r * r + i * i);
+    const long double racine = ModuleCase<long double>(re, im);
     return static_cast<int>(ArrondiPair(axe - racine * FacteurModule * Amplitude / maximum));
 }
 
 int OrdonneePhase(int axe, float phase) {
-    return static_cast<int>(ArrondiPair(axe - phase * FacteurPhase * Amplitude / Pi));
+    return static_cast<int>(ArrondiPair(axe - phase * FacteurPhase * Amplitude / PiProgramme));
 }
 
 QFont PoliceResultat() {

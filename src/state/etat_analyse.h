@@ -42,6 +42,16 @@ struct EtatAnalyse {
     int32_t LongAna = 0;    // N = 2^ExpoAna, au plus 4096
     int32_t IndiceZero = 0; // (LongAna − 1) div 2 : case de la fréquence nulle
 
+    // Intervalle de 2^exposant trames à partir de debut : longueur, dernière trame et case
+    // de la fréquence nulle ne sont déduites qu'ici.
+    void definirIntervalle(int32_t debut, int32_t exposant) {
+        DebutAna = debut;
+        ExpoAna = exposant;
+        LongAna = 1 << exposant;
+        FinAna = DebutAna + LongAna - 1;
+        IndiceZero = (LongAna - 1) / 2;
+    }
+
     // Vues temporelles
     int32_t DebutVue = 0;    // décalage depuis 0 : première trame montrée = DebutVue + 1
     int32_t LargeurVue1 = 0; // trames en travers de la vue 1 : largeur en pixels − 20

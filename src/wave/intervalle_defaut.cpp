@@ -15,23 +15,20 @@ int32_t PasPage(int32_t nbPoints) {
     return std::clamp(nbPoints / 10, 1, 32767);
 }
 
-// Chaque valeur est fixée dans l'état avant son champ : les gestionnaires de changement
-// des champs, s'il y en a, trouvent ainsi un état déjà juste et n'y changent rien.
+// L'état est entièrement fixé avant les champs : les gestionnaires de changement des
+// champs, s'il y en a, trouvent ainsi un état déjà juste et n'y changent rien.
 void DefinirAnalyseParDefaut(EtatAnalyse& etat, Fenetre& fenetre) {
-    etat.DebutAna = 1;
-    etat.ExpoAna = ExposantMaximal(etat.NbPoints);
-    if (etat.ExpoAna > ExposantLimite) {
-        etat.ExpoAna = ExposantLimite;
+    int32_t exposant = ExposantMaximal(etat.NbPoints);
+    if (exposant > ExposantLimite) {
+        exposant = ExposantLimite;
         fenetre.dialogues().avertissement(QStringLiteral("La longueur d'analyse est limitée à ") +
                                           QString::number(1 << ExposantLimite) +
                                           QStringLiteral(" points. Cliquez sur OK."));
     }
-    etat.ExpoMax = etat.ExpoAna;
+    etat.ExpoMax = exposant;
+    etat.definirIntervalle(1, exposant);
     fenetre.definirTexteChamp(Champ::Expo, QString::number(etat.ExpoAna));
-    etat.LongAna = 1 << etat.ExpoAna;
     fenetre.definirTexteChamp(Champ::AnaLong, QString::number(etat.LongAna));
-    etat.FinAna = etat.DebutAna + etat.LongAna - 1;
     fenetre.definirTexteChamp(Champ::AnaFin, QString::number(etat.FinAna));
-    etat.IndiceZero = (etat.LongAna - 1) / 2;
     fenetre.definirTexteChamp(Champ::Ana1, QStringLiteral("1"));
 }

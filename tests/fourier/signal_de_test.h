@@ -33,11 +33,7 @@ struct SignalDeTest {
         }
         const int log2 = static_cast<int>(std::bit_width(static_cast<uint32_t>(nbPoints))) - 1;
         etat.ExpoMax = log2 < 12 ? log2 : 12;
-        etat.ExpoAna = expo;
-        etat.LongAna = 1 << expo;
-        etat.DebutAna = 1;
-        etat.FinAna = etat.LongAna;
-        etat.IndiceZero = (etat.LongAna - 1) / 2;
+        etat.definirIntervalle(1, expo);
     }
 };
 

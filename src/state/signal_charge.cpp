@@ -1,0 +1,11 @@
+#include "state/signal_charge.h"
+
+#include "state/dialogues.h"
+#include "state/etat_analyse.h"
+
+bool SignalCharge(const EtatAnalyse& etat, Dialogues& dialogues) {
+    if (!etat.SignalValide) {
+        dialogues.avertissement(QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));
+    }
+    return etat.SignalValide;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+struct EtatAnalyse;
+class Dialogues;
+
+// Vrai quand un signal WAVE PCM utilisable est chargé ; sinon une seule boîte
+// « Il n'y a pas de fichier WAVE PCM valide chargé », puis faux.
+bool SignalCharge(const EtatAnalyse& etat, Dialogues& dialogues);
