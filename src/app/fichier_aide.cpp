@@ -184,7 +184,7 @@ FichierAide LireFichierAide(const QString& chemin) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(
         std::fopen(QFile::encodeName(chemin).constData(), "rb"), &std::fclose);
     if (!fichier) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        Echec(errno);
     }
     QByteArray octets;
     char tampon[8192];
@@ -193,7 +193,7 @@ FichierAide LireFichierAide(const QString& chemin) {
         octets.append(tampon, static_cast<qsizetype>(lus));
     }
     if (std::ferror(fichier.get())) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        Echec(errno);
     }
     return AnalyserFichierAide(QString::fromUtf8(octets));
 }

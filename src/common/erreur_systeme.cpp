@@ -1,5 +1,7 @@
 #include "common/erreur_systeme.h"
 
+#include "common/erreur_signalee.h"
+
 #include <cerrno>
 
 QString TexteErreurSysteme(int numeroErreur) {
@@ -22,4 +24,8 @@ QString TexteErreurSysteme(int numeroErreur) {
     default:
         return QStringLiteral("Erreur système ") + QString::number(numeroErreur);
     }
+}
+
+void Echec(int numeroErreur) {
+    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-[[noreturn]] void Echec(int numeroErreur) {
-    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
-}
-
 // Droits du fichier remplacé, ou ceux qu'aurait un fichier neuf.
 mode_t DroitsVoulus(const QByteArray& chemin) {
     struct stat existant {};

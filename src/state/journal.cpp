@@ -17,10 +17,6 @@ namespace {
 const char* const Separateur =
     "===================================================================\r\n";
 
-[[noreturn]] void Echec(int numeroErreur) {
-    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
-}
-
 // Ligne datée « date / heure message » : l'horloge est lue pour l'heure, puis pour la date.
 QByteArray LigneDatee(const ReglagesRegionaux& reglages, const QString& texte) {
     const std::time_t instantHeure = std::time(nullptr);

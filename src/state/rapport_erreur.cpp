@@ -4,14 +4,24 @@
 
 #include <new>
 
+QString TexteErreur(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const ErreurSignalee& e) {
+        return e.texte() + QLatin1Char('.');
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Mémoire insuffisante.");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what()) + QLatin1Char('.');
+    } catch (...) {
+        return QStringLiteral("Erreur inattendue.");
+    }
+}
+
 void AvecRapportErreurs(Dialogues& dialogues, const std::function<void()>& commande) {
     try {
         commande();
-    } catch (const ErreurSignalee& e) {
-        dialogues.erreur(e.texte() + QLatin1Char('.'));
-    } catch (const std::bad_alloc&) {
-        dialogues.erreur(QStringLiteral("Mémoire insuffisante."));
-    } catch (const std::exception& e) {
-        dialogues.erreur(QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
+    } catch (...) {
+        dialogues.erreur(TexteErreur(std::current_exception()));
     }
 }

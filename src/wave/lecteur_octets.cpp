@@ -15,7 +15,7 @@ LecteurOctets::LecteurOctets(const QString& chemin)
         descripteur_ = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
     } while (descripteur_ < 0 && errno == EINTR);
     if (descripteur_ < 0) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        Echec(errno);
     }
 }
 
@@ -29,7 +29,7 @@ bool LecteurOctets::recharger() {
         lus = ::read(descripteur_, tampon_.get(), TailleTampon);
     } while (lus < 0 && errno == EINTR);
     if (lus < 0) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        Echec(errno);
     }
     position_ = 0;
     fin_ = static_cast<size_t>(lus);

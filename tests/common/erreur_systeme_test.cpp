@@ -1,3 +1,4 @@
+#include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 
 #include <cerrno>
@@ -19,4 +20,13 @@ TEST(TexteErreurSysteme, TextesFrancais) {
     }
     EXPECT_EQ(TexteErreurSysteme(EMFILE),
               QStringLiteral("Erreur système ") + QString::number(EMFILE));
+}
+
+TEST(Echec, LanceLeTexteFrancaisDuNumero) {
+    try {
+        Echec(ENOSPC);
+        FAIL() << "aucune exception";
+    } catch (const ErreurSignalee& e) {
+        EXPECT_EQ(e.texte(), QStringLiteral("Espace disque insuffisant"));
+    }
 }
