@@ -127,6 +127,9 @@ public:
         questionAttendue_ = !p_.etat().TransformeeSauvee;
         limiteAttendue_ = Signaux[index].trames >= 2 * 4096; // exposant 13 ou plus
         ouverture_ = true;
+        if (questionAttendue_) {
+            p_.dialogues.repondreNon(); // la transformée non enregistrée est abandonnée
+        }
         p_.dialogues.choisirFichier(chemins_[index]);
         p_.menu(QStringLiteral("Ouvrir1"));
         return std::string("ouverture de ") + Signaux[index].nom;

@@ -43,6 +43,7 @@ void CoincerLaFinDuJournal(SessionFautes& s, qsizetype entree) {
         if (reste < entree) {
             return;
         }
+        s.dialogues.annulerFichier();
         s.menu(QStringLiteral("Enregistrersous2"));
     }
     FAIL() << "la fin du journal ne s'approche pas de la page";

@@ -66,6 +66,7 @@ TEST(EnregistrerTransformee, BoiteDEnregistrementSesReglagesEtSaMemoire) {
     s.menu(QStringLiteral("Enregistrersous2"));
     s.dialogues.choisirFichier(s.chemin(QStringLiteral("b.csv")));
     s.menu(QStringLiteral("Enregistrersous2"));
+    s.dialogues.annulerFichier();
     s.menu(QStringLiteral("Enregistrersous2"));
     QStringList initiaux;
     for (const auto& boite : s.dialogues.boites) {

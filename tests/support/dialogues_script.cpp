@@ -1,5 +1,14 @@
 #include "support/dialogues_script.h"
 
+#include <gtest/gtest.h>
+
+DialoguesScript::~DialoguesScript() {
+    if (!permissif && (!reponsesQuestion.empty() || !reponsesFichier.empty())) {
+        ADD_FAILURE() << "réponses prévues et jamais demandées : " << reponsesQuestion.size()
+                      << " aux questions, " << reponsesFichier.size() << " aux boîtes de fichiers";
+    }
+}
+
 void DialoguesScript::avertissement(const QString& texte) {
     boites.append({Genre::Avertissement, texte, {}});
 }
@@ -11,6 +20,9 @@ void DialoguesScript::erreur(const QString& texte) {
 bool DialoguesScript::question(const QString& texte) {
     boites.append({Genre::Question, texte, {}});
     if (reponsesQuestion.empty()) {
+        if (!permissif) {
+            ADD_FAILURE() << "question sans réponse prévue : " << texte.toStdString();
+        }
         return false;
     }
     const bool reponse = reponsesQuestion.front();
@@ -20,13 +32,13 @@ bool DialoguesScript::question(const QString& texte) {
 
 std::optional<QString> DialoguesScript::ouvrirFichier(const ParametresDialogueFichier& parametres) {
     boites.append({Genre::Ouverture, parametres.titre, parametres});
-    return reponseSuivante();
+    return reponseSuivante(parametres.titre);
 }
 
 std::optional<QString>
 DialoguesScript::enregistrerFichier(const ParametresDialogueFichier& parametres) {
     boites.append({Genre::Enregistrement, parametres.titre, parametres});
-    return reponseSuivante();
+    return reponseSuivante(parametres.titre);
 }
 
 QStringList DialoguesScript::textes(Genre genre) const {
@@ -39,8 +51,11 @@ QStringList DialoguesScript::textes(Genre genre) const {
     return liste;
 }
 
-std::optional<QString> DialoguesScript::reponseSuivante() {
+std::optional<QString> DialoguesScript::reponseSuivante(const QString& titre) {
     if (reponsesFichier.empty()) {
+        if (!permissif) {
+            ADD_FAILURE() << "boîte de fichiers sans réponse prévue : " << titre.toStdString();
+        }
         return std::nullopt;
     }
     const ReponseFichier reponse = reponsesFichier.front();

@@ -8,9 +8,16 @@
 #include <deque>
 
 // Doublure des boîtes : note chaque boîte montrée et rend les réponses mises en file.
-// File vide : Non aux questions, Annuler aux boîtes de fichiers.
+// Une question ou une boîte de fichiers sans réponse prévue fait échouer le test (puis Non,
+// Annuler), comme les réponses restées inutilisées à la destruction ; sauf en mode
+// permissif, où une file vide répond Non et Annuler sans rien dire.
 class DialoguesScript : public Dialogues {
 public:
+    DialoguesScript() = default;
+    DialoguesScript(const DialoguesScript&) = delete;
+    DialoguesScript& operator=(const DialoguesScript&) = delete;
+    ~DialoguesScript() override;
+
     enum class Genre { Avertissement, Erreur, Question, Ouverture, Enregistrement };
     struct Boite {
         Genre genre;
@@ -38,6 +45,8 @@ public:
     void oublier() { boites.clear(); }
 
     QList<Boite> boites;
+    // Frappes au hasard : les boîtes non prévues reçoivent Non et Annuler sans échec.
+    bool permissif = false;
     std::deque<bool> reponsesQuestion;
     struct ReponseFichier {
         bool choisi;
@@ -46,5 +55,5 @@ public:
     std::deque<ReponseFichier> reponsesFichier;
 
 private:
-    std::optional<QString> reponseSuivante();
+    std::optional<QString> reponseSuivante(const QString& titre);
 };

@@ -45,7 +45,8 @@ TEST(CommandeOuvrir, BoiteAnnuleeAuPremierUsage) {
     Ouverture o;
     o.p.etat().EcrasementAccepte = true;
     const qsizetype debut = o.p.messagesJournal().size();
-    o.p.menu(QStringLiteral("Ouvrir1")); // file de réponses vide : Annuler
+    o.p.dialogues.annulerFichier();
+    o.p.menu(QStringLiteral("Ouvrir1"));
 
     const EtatAnalyse& e = o.p.etat();
     ASSERT_FALSE(o.p.dialogues.boites.isEmpty());
@@ -158,6 +159,7 @@ TEST(CommandeOuvrir, TransformeeNonEnregistreeOuiPuisNon) {
         e.NomCsv = csv;
         o.p.fenetre().definirTexteChamp(Champ::NomTrans, csv);
         oui ? o.p.dialogues.repondreOui() : o.p.dialogues.repondreNon();
+        o.p.dialogues.annulerFichier();
         const qsizetype debut = o.p.messagesJournal().size();
         o.p.menu(QStringLiteral("Ouvrir1"));
 
@@ -188,7 +190,8 @@ TEST(CommandeOuvrir, NouvelleOuvertureRameneLeNomCsvAuNomDeBase) {
     EtatAnalyse& e = o.p.etat();
     e.NomCsv = QStringLiteral("/ailleurs/autre.csv"); // comme après « enregistrer sous »
     e.EcrasementAccepte = true;
-    o.p.menu(QStringLiteral("Ouvrir1")); // annulée
+    o.p.dialogues.annulerFichier();
+    o.p.menu(QStringLiteral("Ouvrir1"));
     EXPECT_EQ(e.NomCsv, o.dossier.chemin(QStringLiteral("voix.csv")));
     EXPECT_EQ(o.champ(Champ::NomTrans), e.NomCsv);
     EXPECT_FALSE(e.EcrasementAccepte);
