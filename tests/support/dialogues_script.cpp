@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 DialoguesScript::~DialoguesScript() {
-    if (!permissif && (!reponsesQuestion.empty() || !reponsesFichier.empty())) {
+    if (!reponsesQuestion.empty() || !reponsesFichier.empty()) {
         ADD_FAILURE() << "réponses prévues et jamais demandées : " << reponsesQuestion.size()
                       << " aux questions, " << reponsesFichier.size() << " aux boîtes de fichiers";
     }
@@ -20,9 +20,7 @@ void DialoguesScript::erreur(const QString& texte) {
 bool DialoguesScript::question(const QString& texte) {
     boites.append({Genre::Question, texte, {}});
     if (reponsesQuestion.empty()) {
-        if (!permissif) {
-            ADD_FAILURE() << "question sans réponse prévue : " << texte.toStdString();
-        }
+        ADD_FAILURE() << "question sans réponse prévue : " << texte.toStdString();
         return false;
     }
     const bool reponse = reponsesQuestion.front();
@@ -53,9 +51,7 @@ QStringList DialoguesScript::textes(Genre genre) const {
 
 std::optional<QString> DialoguesScript::reponseSuivante(const QString& titre) {
     if (reponsesFichier.empty()) {
-        if (!permissif) {
-            ADD_FAILURE() << "boîte de fichiers sans réponse prévue : " << titre.toStdString();
-        }
+        ADD_FAILURE() << "boîte de fichiers sans réponse prévue : " << titre.toStdString();
         return std::nullopt;
     }
     const ReponseFichier reponse = reponsesFichier.front();

@@ -9,8 +9,7 @@
 
 // Doublure des boîtes : note chaque boîte montrée et rend les réponses mises en file.
 // Une question ou une boîte de fichiers sans réponse prévue fait échouer le test (puis Non,
-// Annuler), comme les réponses restées inutilisées à la destruction ; sauf en mode
-// permissif, où une file vide répond Non et Annuler sans rien dire.
+// Annuler), comme les réponses restées inutilisées à la destruction.
 class DialoguesScript : public Dialogues {
 public:
     DialoguesScript() = default;
@@ -45,8 +44,6 @@ public:
     void oublier() { boites.clear(); }
 
     QList<Boite> boites;
-    // Frappes au hasard : les boîtes non prévues reçoivent Non et Annuler sans échec.
-    bool permissif = false;
     std::deque<bool> reponsesQuestion;
     struct ReponseFichier {
         bool choisi;
