@@ -5,9 +5,9 @@
 #include "mainwindow/groupe_signaux.h"
 #include "mainwindow/tsonagrix.h"
 #include "support/fabrique_wave.h"
+#include "support/fenetre_temoin.h"
 #include "support/impression_qt.h"
 #include "support/programme_test.h"
-#include "wave/fenetre_temoin.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,35 +1,20 @@
 #include "common/erreur_signalee.h"
 #include "state/rapport_erreur.h"
+#include "support/dialogues_script.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <stdexcept>
 
-namespace {
-class DialoguesMinimaux : public Dialogues {
-public:
-    QStringList erreurs;
-    void avertissement(const QString&) override {}
-    void erreur(const QString& texte) override { erreurs << texte; }
-    bool question(const QString&) override { return false; }
-    std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> enregistrerFichier(const ParametresDialogueFichier&) override {
-        return std::nullopt;
-    }
-};
-} // namespace
-
 TEST(RapportErreurs, MontreLeTexteSuiviDUnPointEtContinue) {
-    DialoguesMinimaux dialogues;
+    DialoguesScript dialogues;
     bool suite = false;
     AvecRapportErreurs(dialogues,
                        [] { throw ErreurSignalee(QStringLiteral("Fichier introuvable")); });
     AvecRapportErreurs(dialogues, [&] { suite = true; });
-    ASSERT_EQ(dialogues.erreurs.size(), 1);
-    EXPECT_EQ(dialogues.erreurs[0], QStringLiteral("Fichier introuvable."));
+    ASSERT_EQ(dialogues.erreurs().size(), 1);
+    EXPECT_EQ(dialogues.erreurs()[0], QStringLiteral("Fichier introuvable."));
     EXPECT_TRUE(suite);
 }
 
@@ -54,9 +39,9 @@ TEST(RapportErreurs, TexteDeChaqueGenreDException) {
 
 // Une exception d'un genre inconnu ne traverse plus la boucle d'événements.
 TEST(RapportErreurs, ExceptionInconnueMontreeEtLeProgrammeContinue) {
-    DialoguesMinimaux dialogues;
+    DialoguesScript dialogues;
     AvecRapportErreurs(dialogues, [] { throw 42; });
     AvecRapportErreurs(dialogues, [] { throw std::bad_alloc(); });
-    EXPECT_EQ(dialogues.erreurs, (QStringList{QStringLiteral("Erreur inattendue."),
-                                              QStringLiteral("Mémoire insuffisante.")}));
+    EXPECT_EQ(dialogues.erreurs(), (QStringList{QStringLiteral("Erreur inattendue."),
+                                                QStringLiteral("Mémoire insuffisante.")}));
 }

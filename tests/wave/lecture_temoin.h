@@ -10,9 +10,9 @@
 #include "mainwindow/tsonagrix.h"
 #include "state/etat_analyse.h"
 #include "support/fabrique_wave.h"
+#include "support/fenetre_temoin.h"
 #include "support/impression_qt.h"
 #include "support/programme_test.h"
-#include "wave/fenetre_temoin.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "common/erreur_signalee.h"
 #include "state/etat_analyse.h"
 #include "support/fabrique_wave.h"
+#include "support/fenetre_temoin.h"
 #include "support/invariants_lecture.h"
 #include "support/programme_test.h"
-#include "wave/fenetre_temoin.h"
 #include "wave/lire_wave.h"
 
 #include <QDir>
