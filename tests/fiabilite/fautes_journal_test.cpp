@@ -14,22 +14,67 @@ namespace {
 const QString DebutTFR = QStringLiteral(" : début de calcul de transformation de Fourier");
 const QString FinTFR = QStringLiteral(" : fin de calcul de transformation de Fourier");
 
-enum class Faute { LectureSeule, Dossier, DossierAbsent, PleinEntreeCoupee, DevFull };
+// Où la faute se pose : le dossier d'essai, le journal et les noms où le mettre de côté.
+struct Lieux {
+    DossierEssai& d;
+    QString journal;
+    QString garde;    // le journal mis de côté
+    QString travail;  // dossier de travail de la session
+    QString ailleurs; // le dossier de travail déplacé
+};
 
+// Chaque cas porte sa condition, sa faute, sa levée et le texte attendu de la boîte.
 struct Cas {
     const char* id;
     const char* nom;
-    Faute faute;
     const char* erreur;
+    std::string (*indisponible)(DossierEssai& d); // vide : la faute peut être posée
+    bool coincer; // la dernière page du journal n'a plus la place d'une entrée entière
+    void (*poser)(const Lieux& l);
+    void (*lever)(const Lieux& l);
 };
 
+bool SurTmpfs(const DossierEssai& d) {
+    return ::geteuid() == 0 && d.indisponible().empty();
+}
+
 const Cas TousLesCas[] = {
-    {"LectureSeule", "journal en lecture seule", Faute::LectureSeule, "Accès au fichier refusé."},
-    {"Dossier", "journal remplacé par un dossier", Faute::Dossier, "Accès au fichier refusé."},
-    {"DossierAbsent", "dossier de travail disparu", Faute::DossierAbsent, "Fichier introuvable."},
+    {"LectureSeule", "journal en lecture seule", "Accès au fichier refusé.",
+     [](DossierEssai& d) { return d.indisponible(); }, false,
+     [](const Lieux& l) { ASSERT_EQ(l.d.proteger(l.journal), ""); },
+     [](const Lieux& l) { l.d.liberer(); }},
+    {"Dossier", "journal remplacé par un dossier", "Accès au fichier refusé.",
+     [](DossierEssai&) { return std::string(); }, false,
+     [](const Lieux& l) {
+         ASSERT_TRUE(QFile::rename(l.journal, l.garde));
+         ASSERT_TRUE(QDir().mkdir(l.journal));
+     },
+     [](const Lieux& l) {
+         ASSERT_TRUE(QDir().rmdir(l.journal));
+         ASSERT_TRUE(QFile::rename(l.garde, l.journal));
+     }},
+    {"DossierAbsent", "dossier de travail disparu", "Fichier introuvable.",
+     [](DossierEssai&) { return std::string(); }, false,
+     [](const Lieux& l) { ASSERT_TRUE(QDir().rename(l.travail, l.ailleurs)); },
+     [](const Lieux& l) { ASSERT_TRUE(QDir().rename(l.ailleurs, l.travail)); }},
     {"PleinEntreeCoupee", "système de fichiers plein au milieu d'une entrée",
-     Faute::PleinEntreeCoupee, "Espace disque insuffisant."},
-    {"DevFull", "journal dirigé vers /dev/full", Faute::DevFull, "Espace disque insuffisant."},
+     "Espace disque insuffisant.",
+     [](DossierEssai& d) { return SurTmpfs(d) ? std::string() : d.remplir(); }, true,
+     [](const Lieux& l) { ASSERT_EQ(l.d.remplir(), ""); }, [](const Lieux& l) { l.d.vider(); }},
+    {"DevFull", "journal dirigé vers /dev/full", "Espace disque insuffisant.",
+     [](DossierEssai&) {
+         return QFile::exists(QStringLiteral("/dev/full")) ? std::string()
+                                                           : std::string("/dev/full absent");
+     },
+     false,
+     [](const Lieux& l) {
+         ASSERT_TRUE(QFile::rename(l.journal, l.garde));
+         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), l.journal));
+     },
+     [](const Lieux& l) {
+         ASSERT_TRUE(QFile::remove(l.journal));
+         ASSERT_TRUE(QFile::rename(l.garde, l.journal));
+     }},
 };
 
 class FautesJournal : public ::testing::TestWithParam<Cas> {};
@@ -52,22 +97,15 @@ void CoincerLaFinDuJournal(SessionFautes& s, qsizetype entree) {
 TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     const Cas& c = GetParam();
     DossierEssai d;
-    const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
-    if (c.faute == Faute::PleinEntreeCoupee && !tmpfs) {
-        GTEST_SKIP() << c.nom << " : " << d.remplir();
-    }
-    if (c.faute == Faute::LectureSeule && !d.indisponible().empty()) {
-        GTEST_SKIP() << c.nom << " : " << d.indisponible();
-    }
-    if (c.faute == Faute::DevFull && !QFile::exists(QStringLiteral("/dev/full"))) {
-        GTEST_SKIP() << "/dev/full absent";
+    if (const std::string raison = c.indisponible(d); !raison.empty()) {
+        GTEST_SKIP() << c.nom << " : " << raison;
     }
     SessionFautes s(d.chemin(QStringLiteral("travail")), d.chemin(QStringLiteral("signaux")));
     s.ouvrir();
     s.transformer();
     s.menu(QStringLiteral("Enregistrer2"));
     ASSERT_TRUE(s.etat().TransformeeSauvee);
-    if (c.faute == Faute::PleinEntreeCoupee) {
+    if (c.coincer) {
         ASSERT_NO_FATAL_FAILURE(CoincerLaFinDuJournal(s, LongueurLigneDatee(DebutTFR)));
     }
     s.dialogues.oublier();
@@ -77,27 +115,9 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     const QString panneau = s.fenetre().barreEtat().textePanneau(1);
 
     const QString journal = s.journal();
-    const QString garde = journal + QStringLiteral(".garde");
-    const QString ailleurs = s.travail + QStringLiteral("-ailleurs");
-    switch (c.faute) {
-    case Faute::LectureSeule:
-        ASSERT_EQ(d.proteger(journal), "");
-        break;
-    case Faute::Dossier:
-        ASSERT_TRUE(QFile::rename(journal, garde));
-        ASSERT_TRUE(QDir().mkdir(journal));
-        break;
-    case Faute::DossierAbsent:
-        ASSERT_TRUE(QDir().rename(s.travail, ailleurs));
-        break;
-    case Faute::PleinEntreeCoupee:
-        ASSERT_EQ(d.remplir(), "");
-        break;
-    case Faute::DevFull:
-        ASSERT_TRUE(QFile::rename(journal, garde));
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), journal));
-        break;
-    }
+    const Lieux lieux{d, journal, journal + QStringLiteral(".garde"), s.travail,
+                      s.travail + QStringLiteral("-ailleurs")};
+    ASSERT_NO_FATAL_FAILURE(c.poser(lieux));
 
     s.transformer();
     EXPECT_EQ(s.boites(), QStringList{QStringLiteral("E:") + QString::fromUtf8(c.erreur)});
@@ -106,25 +126,7 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     EXPECT_EQ(s.etat().Spectre1Re, spectre);
     EXPECT_EQ(s.fenetre().barreEtat().textePanneau(1), panneau);
 
-    switch (c.faute) {
-    case Faute::LectureSeule:
-        d.liberer();
-        break;
-    case Faute::Dossier:
-        ASSERT_TRUE(QDir().rmdir(journal));
-        ASSERT_TRUE(QFile::rename(garde, journal));
-        break;
-    case Faute::DossierAbsent:
-        ASSERT_TRUE(QDir().rename(ailleurs, s.travail));
-        break;
-    case Faute::PleinEntreeCoupee:
-        d.vider();
-        break;
-    case Faute::DevFull:
-        ASSERT_TRUE(QFile::remove(journal));
-        ASSERT_TRUE(QFile::rename(garde, journal));
-        break;
-    }
+    ASSERT_NO_FATAL_FAILURE(c.lever(lieux));
     // Aucune entrée à moitié écrite : le journal est celui d'avant, octet pour octet.
     EXPECT_TRUE(MemesOctets(LireFichier(journal), avant));
 
