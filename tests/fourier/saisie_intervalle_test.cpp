@@ -36,12 +36,14 @@ TEST(SaisieIntervalle, PremierPoint) {
         const char* texte;
         int32_t debutAttendu;
         const char* champAttendu;
+        int32_t finAttendue; // dernier point : un refus garde l'ancien
         const char* message; // borne attendue au panneau 1, ou rien
     };
     // 1000 points, longueur 256, premier point 1.
     const Cas cas[] = {
-        {"745", 745, "745", nullptr},  {"746", 1, "1", "745"},        {"0", 1, "1", "745"},
-        {"0012", 12, "0012", nullptr}, {"2147483647", 1, "1", "745"},
+        {"745", 745, "745", 1000, nullptr}, {"746", 1, "1", 256, "745"},
+        {"0", 1, "1", 256, "745"},          {"0012", 12, "0012", 267, nullptr},
+        {"2147483647", 1, "1", 256, "745"},
     };
     for (const Cas& c : cas) {
         Saisie s(1000);
@@ -49,16 +51,11 @@ TEST(SaisieIntervalle, PremierPoint) {
         EXPECT_EQ(s.p.etat().DebutAna, c.debutAttendu) << c.texte;
         EXPECT_EQ(s.texte(Champ::Ana1), QString::fromUtf8(c.champAttendu)) << c.texte;
         EXPECT_EQ(s.p.etat().LongAna, 256) << c.texte;
+        EXPECT_EQ(s.p.etat().FinAna, c.finAttendue) << c.texte;
+        EXPECT_EQ(s.texte(Champ::AnaFin), QString::number(c.finAttendue)) << c.texte;
+        EXPECT_EQ(s.texte(Champ::AnaLong), QStringLiteral("256")) << c.texte;
         if (c.message) {
             EXPECT_EQ(s.panneau1(), BornePremier + QString::fromUtf8(c.message)) << c.texte;
-            // Refus : AnaLong et AnaFin gardent leurs valeurs.
-            EXPECT_EQ(s.texte(Champ::AnaFin), QStringLiteral("256")) << c.texte;
-            EXPECT_EQ(s.texte(Champ::AnaLong), QStringLiteral("256")) << c.texte;
-            EXPECT_EQ(s.p.etat().FinAna, 256) << c.texte;
-        } else {
-            EXPECT_EQ(s.p.etat().FinAna, c.debutAttendu + 255) << c.texte;
-            EXPECT_EQ(s.texte(Champ::AnaFin), QString::number(c.debutAttendu + 255)) << c.texte;
-            EXPECT_EQ(s.texte(Champ::AnaLong), QStringLiteral("256")) << c.texte;
         }
         EXPECT_TRUE(s.p.dialogues.boites.isEmpty()) << c.texte;
     }
