@@ -48,7 +48,7 @@ bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const int32_
             return false;
         }
     } catch (const ErreurSignalee& e) {
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return false;
     }
     return true;
@@ -117,7 +117,7 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
         LireWave(options.signal, *etat, fenetre);
     } catch (const ErreurSignalee& e) {
         EcrireMessages(fenetre, ecrire);
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return LotRefuse;
     }
     if (!etat->SignalValide) {

@@ -100,7 +100,7 @@ TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {
         {{QStringLiteral("--debut"), QStringLiteral("")},
          "Entrer une expression valide de nombre entier"},
         {{QStringLiteral("--debut"), QStringLiteral("99999999999")},
-         "'99999999999' n'est pas une valeur entière correcte."},
+         "'99999999999' n'est pas une valeur entière correcte"},
     };
     for (const Cas& c : cas) {
         const Lot lot = ExecuterLotTest(c.arguments + QStringList{wav});
