@@ -7,17 +7,15 @@
 #include "support/garde_tube.h"
 #include "support/impression_qt.h"
 #include "support/instantane_dossier.h"
+#include "support/prise_unix.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -39,19 +37,8 @@ std::string Fabriquer(Special genre, const QString& chemin, const QString& aille
         return QFile::link(ailleurs, chemin) ? "" : "lien";
     case Special::Tube:
         return ::mkfifo(nom.constData(), 0644) == 0 ? "" : "mkfifo";
-    case Special::Prise: {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un adresse{};
-        adresse.sun_family = AF_UNIX;
-        if (static_cast<std::size_t>(nom.size()) >= sizeof adresse.sun_path) {
-            ::close(fd);
-            return "chemin trop long pour une prise";
-        }
-        std::memcpy(adresse.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
-        const bool lie = ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
-        ::close(fd);
-        return lie ? "" : "bind";
-    }
+    case Special::Prise:
+        return CreerPrise(chemin) ? "" : "prise impossible à créer (chemin trop long ?)";
     case Special::Peripherique:
         // /dev/null recréé sur place : seul root le peut ; un lien vers /dev/zero sinon.
         if (::mknod(nom.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {

@@ -7,14 +7,12 @@
 #include "support/impression_qt.h"
 #include "support/instantane_dossier.h"
 #include "support/lot_test.h"
+#include "support/prise_unix.h"
 
 #include <QDir>
 #include <QFile>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -26,12 +24,7 @@ void Lien(const char* cible, const char* nom) {
 }
 
 void Prise(const char* nom) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    std::strncpy(adresse.sun_path, nom, sizeof adresse.sun_path - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-    ::close(fd); // le nom reste : une prise sans serveur
+    ASSERT_TRUE(CreerPrise(QString::fromUtf8(nom)));
 }
 
 struct Cas {
