@@ -27,5 +27,6 @@ QString TexteErreurSysteme(int numeroErreur) {
 }
 
 void Echec(int numeroErreur) {
-    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
+    // Un appel de Qt manqué peut laisser errno à zéro : l'échec reste une erreur d'entrée-sortie.
+    throw ErreurSignalee(TexteErreurSysteme(numeroErreur != 0 ? numeroErreur : EIO));
 }

@@ -8,7 +8,7 @@ QString TexteErreur(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const ErreurSignalee& e) {
-        return e.texte() + QLatin1Char('.');
+        return e.message();
     } catch (const std::bad_alloc&) {
         return QStringLiteral("Mémoire insuffisante.");
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +22,7 @@ struct Lieux {
     QString garde;    // le journal mis de côté
     QString travail;  // dossier de travail de la session
     QString ailleurs; // le dossier de travail déplacé
+    QString autre;    // fichier d'un autre, que rien ne doit toucher
 };
 
 // Chaque cas porte sa condition, sa faute, sa levée et le texte attendu de la boîte.
@@ -36,6 +38,12 @@ struct Cas {
 
 bool SurTmpfs(const DossierEssai& d) {
     return ::geteuid() == 0 && d.indisponible().empty();
+}
+
+// Le lien ou le tube retiré, le journal mis de côté revient à sa place.
+void RemettreLeJournal(const Lieux& l) {
+    ASSERT_TRUE(QFile::remove(l.journal));
+    ASSERT_TRUE(QFile::rename(l.garde, l.journal));
 }
 
 const Cas TousLesCas[] = {
@@ -61,7 +69,9 @@ const Cas TousLesCas[] = {
      "Espace disque insuffisant.",
      [](DossierEssai& d) { return SurTmpfs(d) ? std::string() : d.remplir(); }, true,
      [](const Lieux& l) { ASSERT_EQ(l.d.remplir(), ""); }, [](const Lieux& l) { l.d.vider(); }},
-    {"DevFull", "journal dirigé vers /dev/full", "Espace disque insuffisant.",
+    // Un lien ou un tube mis à la place du journal n'est jamais suivi ni attendu.
+    {"DevFull", "journal remplacé par un lien vers /dev/full",
+     "Sonagrix.log n'est pas un fichier ordinaire.",
      [](DossierEssai&) {
          return QFile::exists(QStringLiteral("/dev/full")) ? std::string()
                                                            : std::string("/dev/full absent");
@@ -71,10 +81,23 @@ const Cas TousLesCas[] = {
          ASSERT_TRUE(QFile::rename(l.journal, l.garde));
          ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), l.journal));
      },
+     RemettreLeJournal},
+    {"LienFichier", "journal remplacé par un lien vers un autre fichier",
+     "Sonagrix.log n'est pas un fichier ordinaire.", [](DossierEssai&) { return std::string(); },
+     false,
      [](const Lieux& l) {
-         ASSERT_TRUE(QFile::remove(l.journal));
-         ASSERT_TRUE(QFile::rename(l.garde, l.journal));
-     }},
+         ASSERT_TRUE(QFile::rename(l.journal, l.garde));
+         ASSERT_TRUE(QFile::link(l.autre, l.journal));
+     },
+     RemettreLeJournal},
+    {"Tube", "journal remplacé par un tube sans lecteur",
+     "Sonagrix.log n'est pas un fichier ordinaire.", [](DossierEssai&) { return std::string(); },
+     false,
+     [](const Lieux& l) {
+         ASSERT_TRUE(QFile::rename(l.journal, l.garde));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(l.journal).constData(), 0644), 0);
+     },
+     RemettreLeJournal},
 };
 
 class FautesJournal : public ::testing::TestWithParam<Cas> {};
@@ -115,8 +138,14 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     const QString panneau = s.fenetre().barreEtat().textePanneau(1);
 
     const QString journal = s.journal();
-    const Lieux lieux{d, journal, journal + QStringLiteral(".garde"), s.travail,
-                      s.travail + QStringLiteral("-ailleurs")};
+    const Lieux lieux{d,
+                      journal,
+                      journal + QStringLiteral(".garde"),
+                      s.travail,
+                      s.travail + QStringLiteral("-ailleurs"),
+                      s.travail + QStringLiteral("-autre.txt")};
+    const QByteArray autreAvant("fichier d'un autre\n");
+    EcrireFichier(lieux.autre, autreAvant);
     ASSERT_NO_FATAL_FAILURE(c.poser(lieux));
 
     s.transformer();
@@ -127,6 +156,7 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     EXPECT_EQ(s.fenetre().barreEtat().textePanneau(1), panneau);
 
     ASSERT_NO_FATAL_FAILURE(c.lever(lieux));
+    EXPECT_EQ(LireFichier(lieux.autre), autreAvant);
     // Aucune entrée à moitié écrite : le journal est celui d'avant, octet pour octet.
     EXPECT_TRUE(MemesOctets(LireFichier(journal), avant));
 
