@@ -66,6 +66,7 @@ QString UsageLot() {
         "  --bmp FICHIER   écrit l'image des résultats en BMP\n"
         "  --ecraser       remplace un fichier existant (sinon il est laissé tel quel)\n"
         "  --aide          affiche ce texte\n"
+        "  --version       affiche la version\n"
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"
         "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en français).\n"
