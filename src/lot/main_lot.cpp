@@ -1,4 +1,5 @@
 #include "app/environnement.h"
+#include "app/ligne_commande.h"
 #include "lot/execution_lot.h"
 #include "lot/options_lot.h"
 
@@ -12,9 +13,23 @@ void Afficher(std::FILE* flux, const QString& texte) {
         std::fputc('\n', flux);
     }
 }
+// « --version » où qu'elle soit : répond avant tout le reste, sans affichage.
+bool DemandeVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (DemandeVersion(argc, argv)) {
+        Afficher(stdout, TexteVersion(QStringLiteral("sonagrix-lot")));
+        return LotReussi;
+    }
     // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
     // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -73,6 +73,7 @@ QString UsageLot() {
         "  --bmp FICHIER   écrit l'image des résultats en BMP\n"
         "  --ecraser       remplace un fichier existant (sinon il est laissé tel quel)\n"
         "  --aide          affiche ce texte\n"
+        "  --version       affiche la version\n"
         "  --              fin des options : le nom qui suit peut commencer par « - »\n"
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"

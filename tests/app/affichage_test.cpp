@@ -78,7 +78,7 @@ TEST_P(Affichage, MessageFrancaisEtCodeUnOuDemarrage) {
     if (*c.plateforme) {
         environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(c.plateforme));
     }
-    QString programme = QStringLiteral(SONAGRIX_EXE);
+    QString programme = QStringLiteral(SONAGRIX_PROGRAMME);
     QStringList arguments;
     if (c.xvfb) {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
