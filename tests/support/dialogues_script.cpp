@@ -1,15 +1,21 @@
 #include "support/dialogues_script.h"
 
+#include <QTest>
+#include <QWidget>
+
 void DialoguesScript::avertissement(const QString& texte) {
     boites.append({Genre::Avertissement, texte, {}});
+    tenirOuverte();
 }
 
 void DialoguesScript::erreur(const QString& texte) {
     boites.append({Genre::Erreur, texte, {}});
+    tenirOuverte();
 }
 
 bool DialoguesScript::question(const QString& texte) {
     boites.append({Genre::Question, texte, {}});
+    tenirOuverte();
     if (reponsesQuestion.empty()) {
         return false;
     }
@@ -49,4 +55,19 @@ std::optional<QString> DialoguesScript::reponseSuivante() {
         return std::nullopt;
     }
     return reponse.chemin;
+}
+
+void DialoguesScript::tenirOuverte() {
+    if (dureeBoite.count() <= 0 || ouvertes_ > 0) {
+        return;
+    }
+    ++ouvertes_;
+    {
+        QWidget boite;
+        boite.setWindowModality(Qt::ApplicationModal);
+        boite.resize(200, 80);
+        boite.show();
+        QTest::qWait(static_cast<int>(dureeBoite.count()));
+    }
+    --ouvertes_;
 }

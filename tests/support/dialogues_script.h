@@ -5,10 +5,14 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <deque>
 
 // Doublure des boîtes : note chaque boîte montrée et rend les réponses mises en file.
 // File vide : Non aux questions, Annuler aux boîtes de fichiers.
+// Avec dureeBoite, chaque boîte de message reste « ouverte » comme le ferait
+// QMessageBox::exec : une fenêtre modale devant les autres et une boucle d'événements
+// imbriquée (minuteries, événements postés) pendant cette durée.
 class DialoguesScript : public Dialogues {
 public:
     enum class Genre { Avertissement, Erreur, Question, Ouverture, Enregistrement };
@@ -44,7 +48,12 @@ public:
         QString chemin;
     };
     std::deque<ReponseFichier> reponsesFichier;
+    // Zéro : la boîte se ferme aussitôt. Une boîte montrée pendant qu'une autre est
+    // ouverte est notée sans attendre, pour que les répétitions restent comptables.
+    std::chrono::milliseconds dureeBoite{0};
 
 private:
     std::optional<QString> reponseSuivante();
+    void tenirOuverte();
+    int ouvertes_ = 0;
 };
