@@ -2,6 +2,8 @@
 
 #include "common/erreur_signalee.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -11,6 +13,7 @@ BarreDefilement::BarreDefilement(const QString& nomObjet, QWidget* parent)
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (!surChangement) {
             return;
@@ -54,4 +57,33 @@ void BarreDefilement::definirPosition(int position) {
 
 void BarreDefilement::definirPasPage(int pas) {
     setPageStep(std::clamp(pas, 1, 32767));
+}
+
+bool BarreDefilement::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::WindowBlocked) {
+        // La boîte prendra le relâchement du bouton : sans cela, la minuterie de
+        // répétition de Qt continuerait derrière elle, une boîte à chaque pas.
+        terminerAppui();
+    }
+    if (repetition_.absorber(*evenement)) {
+        return true;
+    }
+    return QScrollBar::event(evenement);
+}
+
+void BarreDefilement::terminerAppui() {
+    QMouseEvent relachement(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QScrollBar::mouseReleaseEvent(&relachement);
+}
+
+void BarreDefilement::keyPressEvent(QKeyEvent* evenement) {
+    // Qt 6.4 inverse les flèches gauche et droite d'une barre horizontale.
+    if (evenement->key() == Qt::Key_Left || evenement->key() == Qt::Key_Right) {
+        const bool avance = (evenement->key() == Qt::Key_Right) != isRightToLeft();
+        triggerAction(avance ? SliderSingleStepAdd : SliderSingleStepSub);
+        evenement->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(evenement);
 }

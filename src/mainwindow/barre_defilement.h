@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/repetition_clavier.h"
+
 #include <QScrollBar>
 #include <functional>
 
@@ -7,6 +9,9 @@
 // minimum est refusé (« Propriété barre de défilement hors limites »), le pas de page
 // est borné à 1…32767, et le gestionnaire de changement s'exécute aussitôt, imbriqué,
 // chaque fois que le code change la position (directement ou en abaissant le maximum).
+// Un appui tenu (bouton de la souris, touche) prend fin dès qu'une boîte modale s'ouvre :
+// la répétition s'arrête, un clic donne au plus une boîte. La barre prend le focus au
+// clavier (tabulation et clic), et ses flèches gauche et droite vont dans leur sens.
 class BarreDefilement : public QScrollBar {
 public:
     BarreDefilement(const QString& nomObjet, QWidget* parent);
@@ -19,7 +24,15 @@ public:
     std::function<void()> surChangement;
     std::function<void(const std::function<void()>&)> envelopper;
 
+protected:
+    bool event(QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+
 private:
+    // Termine l'appui de la souris en cours comme le ferait son relâchement.
+    void terminerAppui();
     // Applique un réglage sans signal, puis lance le gestionnaire si la position a bougé.
     void regler(const std::function<void()>& reglage);
+
+    RepetitionClavier repetition_;
 };

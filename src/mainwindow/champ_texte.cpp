@@ -22,6 +22,13 @@ void ChampTexte::definirTexte(const QString& texte) {
     }
 }
 
+bool ChampTexte::event(QEvent* evenement) {
+    if (repetition_.absorber(*evenement)) {
+        return true;
+    }
+    return QLineEdit::event(evenement);
+}
+
 void ChampTexte::mousePressEvent(QMouseEvent* evenement) {
     QLineEdit::mousePressEvent(evenement);
     if (evenement->button() == Qt::LeftButton) {

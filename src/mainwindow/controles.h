@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/bouton_commande.h"
 #include "mainwindow/champ_texte.h"
 
 #include <QLabel>

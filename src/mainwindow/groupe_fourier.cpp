@@ -54,7 +54,7 @@ QWidget* GroupeFourier::creerPanneauBas() {
     ScrollBar2->setGeometry(64, 0, 257, 17);
     DernFreq = NouveauChamp(QStringLiteral("DernFreq"), QStringLiteral("Droite"), {320, 0, 65, 21},
                             panneau, true, true);
-    LanceTFR = new QPushButton(QStringLiteral("Lancer la transformation de Fourier"), panneau);
+    LanceTFR = new BoutonCommande(QStringLiteral("Lancer la transformation de Fourier"), panneau);
     LanceTFR->setObjectName(QStringLiteral("LanceTFR"));
     LanceTFR->setGeometry(400, 0, 369, 17);
     QFont police(QStringLiteral("Arial Black"));

@@ -1,6 +1,7 @@
 #include "common/erreur_signalee.h"
 #include "mainwindow/barre_defilement.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Le code qui change la position lance le gestionnaire aussitôt, une fois, et
@@ -21,4 +22,19 @@ TEST(BarreDefilement, GestionnaireImbriqueEtBornes) {
     EXPECT_EQ(barre.pageStep(), 1);
     barre.definirPasPage(52428);
     EXPECT_EQ(barre.pageStep(), 32767);
+}
+
+// Au clavier, la flèche droite avance et la flèche gauche recule, comme les flèches de
+// la barre (Qt 6.4 les inverse) ; la barre prend le focus par tabulation et par clic.
+TEST(BarreDefilement, FlechesDuClavierDansLeSensDeLaBarre) {
+    BarreDefilement barre(QStringLiteral("ScrollBar1"), nullptr);
+    barre.definirPosition(50);
+    QTest::keyClick(&barre, Qt::Key_Right);
+    EXPECT_EQ(barre.value(), 51);
+    QTest::keyClick(&barre, Qt::Key_Left);
+    QTest::keyClick(&barre, Qt::Key_Left);
+    EXPECT_EQ(barre.value(), 49);
+    QTest::keyClick(&barre, Qt::Key_End);
+    EXPECT_EQ(barre.value(), 100);
+    EXPECT_EQ(barre.focusPolicy(), Qt::StrongFocus);
 }

@@ -1,5 +1,7 @@
 #include "support/dialogues_script.h"
 
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 DialoguesScript::~DialoguesScript() {
@@ -11,14 +13,17 @@ DialoguesScript::~DialoguesScript() {
 
 void DialoguesScript::avertissement(const QString& texte) {
     boites.append({Genre::Avertissement, texte, {}});
+    tenirOuverte();
 }
 
 void DialoguesScript::erreur(const QString& texte) {
     boites.append({Genre::Erreur, texte, {}});
+    tenirOuverte();
 }
 
 bool DialoguesScript::question(const QString& texte) {
     boites.append({Genre::Question, texte, {}});
+    tenirOuverte();
     if (reponsesQuestion.empty()) {
         ADD_FAILURE() << "question sans réponse prévue : " << texte.toStdString();
         return false;
@@ -60,4 +65,19 @@ std::optional<QString> DialoguesScript::reponseSuivante(const QString& titre) {
         return std::nullopt;
     }
     return reponse.chemin;
+}
+
+void DialoguesScript::tenirOuverte() {
+    if (dureeBoite.count() <= 0 || ouvertes_ > 0) {
+        return;
+    }
+    ++ouvertes_;
+    {
+        QWidget boite;
+        boite.setWindowModality(Qt::ApplicationModal);
+        boite.resize(200, 80);
+        boite.show();
+        QTest::qWait(static_cast<int>(dureeBoite.count()));
+    }
+    --ouvertes_;
 }

@@ -5,11 +5,15 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <deque>
 
 // Doublure des boîtes : note chaque boîte montrée et rend les réponses mises en file.
 // Une question ou une boîte de fichiers sans réponse prévue fait échouer le test (puis Non,
 // Annuler), comme les réponses restées inutilisées à la destruction.
+// Avec dureeBoite, chaque boîte de message reste « ouverte » comme le ferait
+// QMessageBox::exec : une fenêtre modale devant les autres et une boucle d'événements
+// imbriquée (minuteries, événements postés) pendant cette durée.
 class DialoguesScript : public Dialogues {
 public:
     DialoguesScript() = default;
@@ -50,7 +54,12 @@ public:
         QString chemin;
     };
     std::deque<ReponseFichier> reponsesFichier;
+    // Zéro : la boîte se ferme aussitôt. Une boîte montrée pendant qu'une autre est
+    // ouverte est notée sans attendre, pour que les répétitions restent comptables.
+    std::chrono::milliseconds dureeBoite{0};
 
 private:
     std::optional<QString> reponseSuivante(const QString& titre);
+    void tenirOuverte();
+    int ouvertes_ = 0;
 };
