@@ -93,6 +93,25 @@ std::vector<std::pair<const char*, DescriptionWave>> Cas() {
     douze.bits = 12;
     c.emplace_back("profondeur-12bits", douze);
 
+    // Format extensible : PCM (lu comme PCM), flottant (avertissement), fact puis LIST.
+    DescriptionWave extensible = DescriptionWave::Extensible(2, 24, 48000, SousFormat(1));
+    extensible.echantillons = SignalTest(4, 2, 1 << 23);
+    c.emplace_back("extensible-24bits-stereo", extensible);
+    DescriptionWave flottant = DescriptionWave::Extensible(1, 32, 8000, SousFormat(3));
+    flottant.echantillons = {0x3F800000, 0};
+    c.emplace_back("extensible-flottant", flottant);
+    DescriptionWave sox = extensible;
+    sox.sections = {{"fact", Petit32(4)}, {"LIST", QByteArray("INFOICMTmetadata:")}};
+    c.emplace_back("extensible-fact-list", sox);
+
+    // Parcours des sections qui sort du fichier : la recherche octet par octet reprend.
+    DescriptionWave horsFichier = piege;
+    horsFichier.sections[0].longueurAnnoncee = 0x7FFFFFF0u;
+    c.emplace_back("parcours-hors-fichier", horsFichier);
+    DescriptionWave impaire = Signal(1, 16, 4);
+    impaire.sections = {{"JUNK", QByteArray("xdata")}};
+    c.emplace_back("section-impaire", impaire);
+
     DescriptionWave rifx = Signal(2, 16, 2);
     rifx.balRiff = "RIFX";
     c.emplace_back("sans-riff", rifx);

@@ -1,6 +1,7 @@
 #include "support/fabrique_wave.h"
 
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -29,6 +30,26 @@ DescriptionWave DescriptionWave::Canonique(uint16_t canaux, uint16_t bits, int32
     return d;
 }
 
+DescriptionWave DescriptionWave::Extensible(uint16_t canaux, uint16_t bits, int32_t frequence,
+                                            const QByteArray& sousFormat,
+                                            std::optional<uint16_t> bitsValides) {
+    DescriptionWave d = Canonique(canaux, bits, frequence);
+    d.codeFormat = 0xFFFE;
+    d.tailleFormat = 40;
+    AjouterEntier(d.extensionFormat, 22, 2); // cbSize
+    AjouterEntier(d.extensionFormat, bitsValides.value_or(bits), 2);
+    AjouterEntier(d.extensionFormat, 3, 4); // avant gauche, avant droit
+    d.extensionFormat.append(sousFormat);
+    return d;
+}
+
+QByteArray SousFormat(uint16_t code) {
+    QByteArray guid;
+    AjouterEntier(guid, code, 2);
+    guid.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    return guid;
+}
+
 QByteArray CoderEchantillons(const std::vector<int32_t>& valeurs, int bits) {
     const int taille = OctetsParEchantillon(bits);
     QByteArray octets;
@@ -49,7 +70,7 @@ QByteArray OctetsWave(const DescriptionWave& d) {
     QByteArray corps; // tout ce qui suit la taille RIFF
     AjouterTexte(corps, d.balWave);
     AjouterTexte(corps, d.balFormat);
-    AjouterEntier(corps, static_cast<uint32_t>(d.tailleFormat), 4);
+    AjouterEntier(corps, static_cast<uint32_t>(d.tailleFormatAnnoncee.value_or(d.tailleFormat)), 4);
     AjouterEntier(corps, d.codeFormat, 2);
     AjouterEntier(corps, d.nbCanaux, 2);
     AjouterEntier(corps, static_cast<uint32_t>(d.frequence), 4);
@@ -59,12 +80,16 @@ QByteArray OctetsWave(const DescriptionWave& d) {
                   4);
     AjouterEntier(corps, alignBloc, 2);
     AjouterEntier(corps, d.bits, 2);
-    for (int i = 16; i < d.tailleFormat; ++i) {
+    const QByteArray extension = d.extensionFormat.left(std::max(0, d.tailleFormat - 16));
+    corps.append(extension);
+    for (qsizetype i = 16 + extension.size(); i < d.tailleFormat; ++i) {
         corps.append('\0');
     }
     for (const SectionRiff& section : d.sections) {
         AjouterTexte(corps, section.identifiant);
-        AjouterEntier(corps, static_cast<uint32_t>(section.contenu.size()), 4);
+        AjouterEntier(
+            corps, section.longueurAnnoncee.value_or(static_cast<uint32_t>(section.contenu.size())),
+            4);
         corps.append(section.contenu);
         if (section.contenu.size() % 2 != 0) {
             corps.append('\0');
