@@ -112,6 +112,23 @@ std::vector<std::pair<const char*, DescriptionWave>> Cas() {
     impaire.sections = {{"JUNK", QByteArray("xdata")}};
     c.emplace_back("section-impaire", impaire);
 
+    // Sections avant la section format : Broadcast WAVE, réserve JUNK de longueur impaire,
+    // parcours qui n'atteint jamais « fmt ».
+    QByteArray bext("Notes : fmt data");
+    bext.append(QByteArray(602 - bext.size(), '\0'));
+    DescriptionWave bwf = Signal(1, 24, 4, 44100);
+    bwf.sectionsAvantFormat = {{"bext", bext}};
+    c.emplace_back("bext-avant-fmt", bwf);
+    DescriptionWave junk = Signal(2, 16, 3);
+    junk.sectionsAvantFormat = {{"JUNK", QByteArray(27, '\0')}};
+    c.emplace_back("junk-avant-fmt", junk);
+    DescriptionWave bextExtensible = extensible;
+    bextExtensible.sectionsAvantFormat = {{"bext", bext}};
+    c.emplace_back("bext-extensible", bextExtensible);
+    DescriptionWave jamaisFmt = Signal(1, 16, 3);
+    jamaisFmt.sectionsAvantFormat = {{"JUNK", QByteArray("abcd"), 0x7FFFFFF0u}};
+    c.emplace_back("fmt-jamais-atteint", jamaisFmt);
+
     DescriptionWave rifx = Signal(2, 16, 2);
     rifx.balRiff = "RIFX";
     c.emplace_back("sans-riff", rifx);

@@ -56,6 +56,7 @@ private:
     }
 
     bool lireBalisesRiff();
+    bool chercherFormat();
     void lireFormat();
     bool extensiblePcm();
     std::optional<SectionTrouvee> sectionData();
@@ -92,11 +93,23 @@ bool LectureWave::lireBalisesRiff() {
     }
 
     etape(QStringLiteral("Test section format"));
-    const bool format = BaliseEst(lireBalise(), "fmt ");
+    const bool format = BaliseEst(lireBalise(), "fmt ") || chercherFormat();
     if (format) {
         message(QStringLiteral("Section format présente"));
     }
     return riff && wave && format;
+}
+
+// Broadcast WAVE (bext), réserve JUNK… : des sections peuvent précéder la section format.
+// La lecture reprend à sa longueur, comme après la balise d'un fichier canonique.
+bool LectureWave::chercherFormat() {
+    const std::optional<SectionTrouvee> format = ChercherSection(lectureDirecte(), 12, "fmt ");
+    if (!format) {
+        return false;
+    }
+    debutFormat_ = format->position;
+    lecteur_.allerA(debutFormat_ + 4);
+    return true;
 }
 
 void LectureWave::lireFormat() {

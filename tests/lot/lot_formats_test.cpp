@@ -69,6 +69,16 @@ std::vector<Cas> TousLesCas() {
     parcours.sections = {{"LIST", QByteArray("INFOICMT\x09\x00\x00\x00metadata\x00", 21)},
                          {"fact", "data"}};
     t.push_back({"section data trouvée par le parcours", parcours, 5});
+
+    // Broadcast WAVE d'un enregistreur de terrain : bext de 602 octets avant la section format.
+    DescriptionWave bwf = DescriptionWave::Canonique(1, 24, 44100);
+    bwf.echantillons = SignalTest(32, 1, 1 << 23);
+    bwf.echantillons[10] = -8388608; // trame 11
+    bwf.echantillons[11] = 8388607;
+    QByteArray bext("Prise 3, micro-cravate : fmt et data");
+    bext.append(QByteArray(602 - bext.size(), '\0'));
+    bwf.sectionsAvantFormat = {{"bext", bext}};
+    t.push_back({"Broadcast WAVE, bext avant la section format", bwf, 11});
     return t;
 }
 

@@ -16,6 +16,19 @@ void AjouterTexte(QByteArray& octets, const std::string& texte) {
     octets.append(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
+void AjouterSections(QByteArray& octets, const std::vector<SectionRiff>& sections) {
+    for (const SectionRiff& section : sections) {
+        AjouterTexte(octets, section.identifiant);
+        AjouterEntier(
+            octets,
+            section.longueurAnnoncee.value_or(static_cast<uint32_t>(section.contenu.size())), 4);
+        octets.append(section.contenu);
+        if (section.contenu.size() % 2 != 0) {
+            octets.append('\0');
+        }
+    }
+}
+
 int OctetsParEchantillon(int bits) {
     return bits <= 8 ? 1 : bits <= 16 ? 2 : bits <= 24 ? 3 : 4;
 }
@@ -69,6 +82,7 @@ QByteArray OctetsWave(const DescriptionWave& d) {
 
     QByteArray corps; // tout ce qui suit la taille RIFF
     AjouterTexte(corps, d.balWave);
+    AjouterSections(corps, d.sectionsAvantFormat);
     AjouterTexte(corps, d.balFormat);
     AjouterEntier(corps, static_cast<uint32_t>(d.tailleFormatAnnoncee.value_or(d.tailleFormat)), 4);
     AjouterEntier(corps, d.codeFormat, 2);
@@ -85,16 +99,7 @@ QByteArray OctetsWave(const DescriptionWave& d) {
     for (qsizetype i = 16 + extension.size(); i < d.tailleFormat; ++i) {
         corps.append('\0');
     }
-    for (const SectionRiff& section : d.sections) {
-        AjouterTexte(corps, section.identifiant);
-        AjouterEntier(
-            corps, section.longueurAnnoncee.value_or(static_cast<uint32_t>(section.contenu.size())),
-            4);
-        corps.append(section.contenu);
-        if (section.contenu.size() % 2 != 0) {
-            corps.append('\0');
-        }
-    }
+    AjouterSections(corps, d.sections);
     if (d.avecData) {
         const QByteArray donnees =
             CoderEchantillons(d.echantillons, bitsCodage) + d.octetsSupplementaires;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Fabrique d'octets WAVE pour les tests : un en-tête canonique ou extensible dont chaque
-// champ se règle, des sections supplémentaires entre la section format et la section data,
+// champ se règle, des sections supplémentaires avant la section format et entre elle et la
+// section data,
 // une longueur data annoncée libre, une troncature, des échantillons de 8, 16, 24 ou 32 bits.
 //
 // Exemple :
@@ -50,6 +51,8 @@ struct DescriptionWave {
     std::optional<uint16_t> alignBloc;       // défaut : nbCanaux × octets par échantillon
     uint16_t bits = 16;
 
+    // Sections placées entre « WAVE » et la section format (bext, JUNK…).
+    std::vector<SectionRiff> sectionsAvantFormat;
     // Sections placées entre la section format et la section data.
     std::vector<SectionRiff> sections;
 

@@ -1,5 +1,6 @@
 // Fichiers tels que les écrivent les enregistreurs et les éditeurs : format extensible,
-// sections entre la section format et la section data, trouvées par leur parcours.
+// sections avant la section format (Broadcast WAVE, JUNK) ou entre elle et la section data,
+// trouvées par leur parcours.
 #include "wave/cas_fichier.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,86 @@ std::vector<CasFichier> CasParcours() {
     return t;
 }
 
+// Section bext de Broadcast WAVE : 602 octets (description, auteur, date, UMID…), dont le
+// texte contient les quatre lettres des deux balises cherchées.
+QByteArray Bext() {
+    QByteArray b("Notes de terrain : fmt et data enregistrés en 24 bits");
+    b.append(QByteArray(602 - b.size(), '\0'));
+    return b;
+}
+
+// Ce que laisse un fichier dont la section format ne peut être atteinte.
+CasFichier NonCanonique(std::string nom, const DescriptionWave& d) {
+    return {std::move(nom),
+            d,
+            false,
+            {{Champ::TailleFic, QString::number(OctetsWave(d).size())},
+             {Champ::Format, "Non WAVE canonique"},
+             {Champ::NbCanaux, "ancien"},
+             {Champ::NbEch, "ancien"}},
+            QStringLiteral("Ce fichier ne peut pas être traité par ce programme!"),
+            {Canonique},
+            0,
+            {},
+            {},
+            Sentinelle,
+            {}};
+}
+
+std::vector<CasFichier> CasAvantFormat() {
+    std::vector<CasFichier> t;
+    DescriptionWave bwf = Description(1, 24, {8388607, -8388608, 4660, -1, 0, 99});
+    bwf.sectionsAvantFormat = {{"bext", Bext()}};
+    t.push_back(Lu("bext avant fmt, mono 24 bits", bwf,
+                   {{Champ::TailleFic, QString::number(44 + 610 + 18)},
+                    {Champ::Format, "PCM"},
+                    {Champ::NbCanaux, "mono"},
+                    {Champ::Dyn, "24 bits"}}));
+    DescriptionWave stereo = Description(2, 16, SignalTest(5, 2));
+    stereo.sectionsAvantFormat = {{"bext", Bext()}};
+    t.push_back(Lu("bext avant fmt, stéréo 16 bits", stereo, {{Champ::NbCanaux, "stéréo"}}));
+    DescriptionWave junk = Description(1, 16, SignalTest(5, 1));
+    junk.sectionsAvantFormat = {{"JUNK", QByteArray(27, 'f')}};
+    t.push_back(Lu("JUNK impaire et son octet de bourrage avant fmt", junk));
+    DescriptionWave extensible = Extensible(2, 24, {8388607, -8388608, 5, -5});
+    extensible.sectionsAvantFormat = {{"JUNK", QByteArray(28, '\0')}, {"bext", Bext()}};
+    extensible.sections = {{"fact", Petit32(2)}, {"LIST", Piege()}};
+    t.push_back(
+        Lu("JUNK et bext avant un format extensible", extensible, {{Champ::Format, "PCM"}}));
+
+    // La section format n'est pas atteinte : l'avertissement d'un fichier non canonique.
+    DescriptionWave horsFichier = Description(1, 16, SignalTest(5, 1));
+    horsFichier.sectionsAvantFormat = {{"JUNK", "abcd", 0x7FFFFFF0u}};
+    t.push_back(NonCanonique("longueur au-delà de la fin avant fmt", horsFichier));
+    DescriptionWave sansFormat = Description(1, 16, SignalTest(5, 1));
+    sansFormat.sectionsAvantFormat = {{"bext", Bext()}};
+    sansFormat.balFormat = "FMT ";
+    t.push_back(NonCanonique("aucune section fmt", sansFormat));
+
+    // Section format atteinte mais coupée : la fin du fichier arrive dans ses champs.
+    DescriptionWave coupe = Description(1, 16, SignalTest(5, 1));
+    coupe.sectionsAvantFormat = {{"bext", Bext()}};
+    coupe.tronquerA = 12 + 610 + 12;
+    t.push_back({"section format coupée après bext",
+                 coupe,
+                 true,
+                 {{Champ::Format, "PCM"}, {Champ::NbCanaux, "mono"}, {Champ::FrEch, "ancien"}},
+                 EnCours,
+                 {},
+                 0,
+                 {},
+                 {},
+                 Sentinelle,
+                 FinFichier});
+    return t;
+}
+
+TEST(LireWave, SectionsAvantLaSectionFormat) {
+    for (const CasFichier& c : CasAvantFormat()) {
+        VerifierCas(c);
+    }
+}
+
 TEST(LireWave, FormatExtensible) {
     for (const CasFichier& c : CasExtensibles()) {
         VerifierCas(c);
@@ -171,21 +252,30 @@ TEST(LireWave, SectionDataTrouveeParLeParcours) {
     }
 }
 
-// Un fichier extensible PCM passe par les mêmes étapes, aux mêmes textes, que le fichier
-// canonique des mêmes échantillons ; seule la taille du fichier diffère.
-TEST(LireWave, ExtensibleAuxMemesTextesQueLeCanonique) {
+// Un fichier extensible PCM ou Broadcast WAVE passe par les mêmes étapes, aux mêmes textes,
+// que le fichier canonique des mêmes échantillons ; seule la taille du fichier diffère.
+TEST(LireWave, AuxMemesTextesQueLeCanonique) {
     const std::vector<int32_t> v = SignalTest(9, 2, 1 << 23);
-    Lecture canonique(Description(2, 24, v));
-    DescriptionWave d = Extensible(2, 24, v);
-    d.sections = {{"fact", Petit32(9)}};
-    Lecture extensible(d);
-    QStringList attendu = canonique.fenetre.evenements;
-    const qsizetype taille = attendu.indexOf(QStringLiteral("1|98 octets"));
-    ASSERT_GE(taille, 0) << attendu.join(QLatin1Char('\n')).toStdString();
-    attendu[taille] = QStringLiteral("1|134 octets");
-    EXPECT_EQ(extensible.fenetre.evenements, attendu);
-    EXPECT_EQ(extensible.etat->CodeFormat, 0xFFFE);
-    EXPECT_EQ(extensible.etat->LongData, canonique.etat->LongData);
+    DescriptionWave extensible = Extensible(2, 24, v);
+    extensible.sections = {{"fact", Petit32(9)}};
+    DescriptionWave bwf = Description(2, 24, v);
+    bwf.sectionsAvantFormat = {{"bext", Bext()}};
+    DescriptionWave lesDeux = extensible;
+    lesDeux.sectionsAvantFormat = {{"JUNK", QByteArray(28, '\0')}, {"bext", Bext()}};
+    const Lecture canonique(Description(2, 24, v));
+    const auto texteTaille = [](const DescriptionWave& d) {
+        return QStringLiteral("1|%1 octets").arg(OctetsWave(d).size());
+    };
+    for (const DescriptionWave& d : {extensible, bwf, lesDeux}) {
+        Lecture l(d);
+        QStringList attendu = canonique.fenetre.evenements;
+        const qsizetype taille = attendu.indexOf(texteTaille(Description(2, 24, v)));
+        ASSERT_GE(taille, 0) << attendu.join(QLatin1Char('\n')).toStdString();
+        attendu[taille] = texteTaille(d);
+        EXPECT_EQ(l.fenetre.evenements, attendu) << texteTaille(d).toStdString();
+        EXPECT_EQ(l.etat->LongData, canonique.etat->LongData);
+        EXPECT_EQ(l.etat->CodeFormat, d.codeFormat);
+    }
 }
 
 } // namespace
