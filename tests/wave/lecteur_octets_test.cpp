@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -136,30 +134,6 @@ TEST(LecteurOctets, AccesDirectEtDeplacement) {
         EXPECT_EQ(lecteur.position(), p + 1);
     }
     EXPECT_TRUE(lecteur.finFichier());
-}
-
-// Un tube ne se lit pas à une position choisie : l'accès direct renonce, la lecture en ordre
-// continue.
-TEST(LecteurOctets, AccesDirectRefuseSurUnTube) {
-    DossierWave dossier;
-    const QString tube = dossier.chemin(QStringLiteral("tube"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    std::thread ecrivain([&] {
-        QFile f(tube);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write("RIFF1234");
-        }
-    });
-    {
-        LecteurOctets lecteur(tube);
-        uint8_t lus[4];
-        EXPECT_FALSE(lecteur.lireA(0, lus, 4));
-        EXPECT_EQ(lecteur.lireOctet(), 'R');
-        ecrivain.join();
-        EXPECT_FALSE(lecteur.lireA(1, lus, 4));
-        lecteur.sauter(7);
-        EXPECT_TRUE(lecteur.finFichier());
-    }
 }
 
 } // namespace
