@@ -6,6 +6,7 @@
 #include "fourier/commande_tfr.h"
 #include "fourier/phase_table.h"
 #include "lot/fenetre_lot.h"
+#include "lot/sorties_lot.h"
 #include "results/csv_transformee.h"
 #include "results/enregistrer_image.h"
 #include "results/fichier_existe.h"
@@ -72,7 +73,16 @@ struct Sortie {
     std::function<QByteArray()> octets;
 };
 
-int EcrireSorties(const std::vector<Sortie>& sorties, bool ecraser, const Ecrire& ecrire) {
+int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, bool ecraser,
+                  const Ecrire& ecrire) {
+    QStringList chemins;
+    for (const Sortie& sortie : sorties) {
+        chemins << sortie.chemin;
+    }
+    if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
+        ecrire(*refus);
+        return LotRefuse;
+    }
     for (const Sortie& sortie : sorties) {
         if (!ecraser && FichierExiste(sortie.chemin)) {
             ecrire(QStringLiteral("Le fichier %1 existe déjà : il est laissé tel quel "
@@ -103,6 +113,7 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
     std::destroy_at(etat_.get());
     std::construct_at(etat_.get());
+    signal_ = signal;
     EtatAnalyse& etat = *etat_;
     etat.Reglages = reglages_;
     etat.JournalDesactive = true; // le lot ne tient pas de journal
@@ -157,7 +168,7 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
                                return OctetsBmp(DessinerResultat(e, textes));
                            }});
     }
-    return EcrireSorties(sorties, ecraser, ecrire);
+    return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
 
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,

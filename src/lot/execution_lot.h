@@ -37,6 +37,7 @@ public:
 
 private:
     ReglagesRegionaux reglages_;
+    QString signal_;
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<FenetreLot> fenetre_;
 };

@@ -38,10 +38,9 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<QCoreApplication> application;
     if (DessineUneImage(*options)) {
-        // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
+        // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         PreparerRepertoireExecution();
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -122,14 +122,14 @@ TEST(FichierAide, LectureDuFichierEtEchecsDuSysteme) {
               QStringLiteral("Fréquence"));
     const std::pair<QString, const char*> echecs[] = {
         {dossier.filePath(QStringLiteral("absent.hlp")), "Fichier introuvable"},
-        {dossier.path(), "Accès au fichier refusé"},
+        {dossier.path(), "n'est pas un fichier ordinaire"},
     };
     for (const auto& [cheminEchec, texte] : echecs) {
         try {
             LireFichierAide(cheminEchec);
             ADD_FAILURE() << texte;
         } catch (const ErreurSignalee& e) {
-            EXPECT_EQ(e.texte(), QString::fromUtf8(texte));
+            EXPECT_TRUE(e.texte().endsWith(QString::fromUtf8(texte))) << e.what();
         }
     }
 }

@@ -2,10 +2,16 @@
 
 #include "common/erreur_signalee.h"
 #include "support/fabrique_wave.h"
+#include "support/garde_tube.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -73,13 +79,33 @@ TEST(LecteurOctets, EchecsDOuvertureEnFrancais) {
               QStringLiteral("Accès au fichier refusé"));
 }
 
-TEST(LecteurOctets, DossierRefuseALaLecture) {
+// Seul un fichier ordinaire est lu ; un tube sans écrivain ne fait pas attendre.
+TEST(LecteurOctets, FichiersNonOrdinairesRefusesSansAttendre) {
     DossierWave dossier;
-    EXPECT_EQ(TexteErreur([&] {
-                  LecteurOctets lecteur(dossier.racine());
-                  lecteur.lireOctet();
-              }),
-              QStringLiteral("Accès au fichier refusé"));
+    const QString tube = dossier.chemin(QStringLiteral("tube.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    const QString prise = dossier.chemin(QStringLiteral("prise.wav"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray nomPrise = QFile::encodeName(prise);
+    ASSERT_LT(static_cast<std::size_t>(nomPrise.size()), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, nomPrise.constData(), static_cast<std::size_t>(nomPrise.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    const QString peripherique = dossier.chemin(QStringLiteral("zero.wav"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), peripherique));
+    const QString sousDossier = dossier.chemin(QStringLiteral("dossier.wav"));
+    ASSERT_TRUE(QDir().mkdir(sousDossier));
+    for (const QString& chemin : {tube, prise, peripherique, sousDossier}) {
+        const GardeTube garde(tube);
+        EXPECT_EQ(TexteErreur([&] {
+                      LecteurOctets lecteur(chemin);
+                      lecteur.lireOctet();
+                  }),
+                  QFileInfo(chemin).fileName() + QStringLiteral(" n'est pas un fichier ordinaire"));
+        EXPECT_FALSE(garde.aDebloque()) << chemin.toStdString();
+    }
+    ::close(fd);
 }
 
 TEST(LecteurOctets, FichierFermeApresUsageEtApresErreur) {
