@@ -80,6 +80,22 @@ void EcrirePrefixe(const QString& signal, const QString& message, const EcrireMe
     }
 }
 
+// Les signaux de la ligne de commande puis ceux de la liste.
+std::optional<QStringList> Signaux(const OptionsLot& options, const EcrireMessage& ecrire) {
+    QStringList signaux = options.signaux;
+    if (options.liste) {
+        QString erreur;
+        const auto liste = LireListeSignaux(*options.liste, erreur);
+        if (!liste) {
+            ecrire(QStringLiteral("Lecture de la liste %1 impossible : %2.")
+                       .arg(*options.liste, erreur));
+            return std::nullopt;
+        }
+        signaux << *liste;
+    }
+    return signaux;
+}
+
 } // namespace
 
 int CoeursDisponibles() {
@@ -93,17 +109,12 @@ int CoeursDisponibles() {
 
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
                     const EcrireMessage& ecrire, const AvancementLot& avancement) {
-    QStringList signaux = options.signaux;
-    if (options.liste) {
-        QString erreur;
-        const auto liste = LireListeSignaux(*options.liste, erreur);
-        if (!liste) {
-            ecrire(QStringLiteral("Lecture de la liste %1 impossible : %2.")
-                       .arg(*options.liste, erreur));
-            return LotRefuse;
-        }
-        signaux << *liste;
+    const std::optional<QStringList> lus = Signaux(options, ecrire);
+    if (!lus) {
+        return LotRefuse;
     }
+    // Lue seulement par les travailleurs : un accès non constant détacherait la liste.
+    const QStringList& signaux = *lus;
     if (!NomsDeBaseDistincts(signaux, ecrire)) {
         return LotRefuse;
     }
