@@ -332,3 +332,23 @@ TEST(LotDossier, ExecutableAvancementEtPlateForme) {
     EXPECT_TRUE(vu.contains(QStringLiteral("\r6/6 signaux, "))) << vu.toStdString();
     EXPECT_TRUE(vu.contains(QStringLiteral("\r\033[KSignaux traités : 5 ;"))) << vu.toStdString();
 }
+
+// Un fichier ou un lien pendant au nom du dossier : rien n'est écrit, code 1.
+TEST(LotDossier, DossierQuiNEstPasUnDossier) {
+    DossierWave dossier;
+    const QString signal = Signal(dossier, QStringLiteral("a.wav"), 1, 16, 8000, 600);
+    const QString fichier = dossier.chemin(QStringLiteral("fichier"));
+    EcrireFichier(fichier, "x");
+    const QString pendant = dossier.chemin(QStringLiteral("pendant"));
+    ASSERT_TRUE(QFile::link(dossier.chemin(QStringLiteral("nulle-part")), pendant));
+    for (const QString& nom : {fichier, pendant}) {
+        const Lot lot = ExecuterLotTest({QStringLiteral("--dossier"), nom, signal});
+        EXPECT_EQ(lot.code, LotEchecEcriture);
+        EXPECT_EQ(lot.messages,
+                  QStringList{QStringLiteral("Création du dossier %1 impossible : ce nom est pris "
+                                             "par un fichier qui n'est pas un dossier.")
+                                  .arg(nom)});
+    }
+    EXPECT_EQ(LireFichier(fichier), "x");
+    EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("nulle-part"))));
+}
