@@ -49,7 +49,7 @@ bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const int32_
             return false;
         }
     } catch (const ErreurSignalee& e) {
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return false;
     }
     return true;
@@ -126,7 +126,7 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
         LireWave(signal, etat, fenetre);
     } catch (const ErreurSignalee& e) {
         EcrireMessages(fenetre, ecrire);
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return LotRefuse;
     }
     if (!etat.SignalValide) {

@@ -7,14 +7,13 @@
 #include "support/impression_qt.h"
 #include "support/instantane_dossier.h"
 #include "support/lot_test.h"
+#include "support/prise_unix.h"
 
 #include <QDir>
 #include <QFile>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -26,12 +25,7 @@ void Lien(const char* cible, const char* nom) {
 }
 
 void Prise(const char* nom) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    std::strncpy(adresse.sun_path, nom, sizeof adresse.sun_path - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-    ::close(fd); // le nom reste : une prise sans serveur
+    ASSERT_TRUE(CreerPrise(QString::fromUtf8(nom)));
 }
 
 struct Cas {
@@ -140,6 +134,31 @@ const Cas TousLesCas[] = {
      LotReussi,
      "",
      {"-son.csv"}},
+    {"SortieTube",
+     [] { ASSERT_EQ(::mkfifo("tube.csv", 0644), 0); },
+     {Ecraser, Csv, "tube.csv", Son},
+     LotEchecEcriture,
+     "Écriture de tube.csv impossible : tube.csv n'est pas un fichier ordinaire.",
+     {}},
+    {"SortieLienVersUnTube",
+     [] {
+         ASSERT_EQ(::mkfifo("sous/tube", 0644), 0);
+         Lien("sous/tube", "lien.bmp");
+     },
+     {Ecraser, Bmp, "lien.bmp", Son},
+     LotEchecEcriture,
+     "Écriture de lien.bmp impossible : lien.bmp n'est pas un fichier ordinaire.",
+     {}},
+    {"SortiePeripherique",
+     [] {
+         if (::mknod("null.csv", S_IFCHR | 0666, makedev(1, 3)) != 0) {
+             GTEST_SKIP() << "créer un périphérique demande root";
+         }
+     },
+     {Ecraser, Csv, "null.csv", Son},
+     LotEchecEcriture,
+     "Écriture de null.csv impossible : null.csv n'est pas un fichier ordinaire.",
+     {}},
     {"SignalTube",
      [] { ASSERT_EQ(::mkfifo("tube.wav", 0644), 0); },
      {Csv, "x.csv", "tube.wav"},
@@ -191,6 +210,9 @@ protected:
 TEST_P(DossiersHostilesLot, RienDAutreNeChange) {
     const Cas& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(c.preparer());
+    if (IsSkipped()) {
+        return;
+    }
     const InstantaneDossier avant = Instantane(dossier_.racine());
     const QString tube = QStringLiteral("tube.wav");
     Lot lot;

@@ -3,15 +3,13 @@
 #include "common/erreur_signalee.h"
 #include "support/fabrique_wave.h"
 #include "support/garde_tube.h"
+#include "support/prise_unix.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -85,13 +83,7 @@ TEST(LecteurOctets, FichiersNonOrdinairesRefusesSansAttendre) {
     const QString tube = dossier.chemin(QStringLiteral("tube.wav"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
     const QString prise = dossier.chemin(QStringLiteral("prise.wav"));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    const QByteArray nomPrise = QFile::encodeName(prise);
-    ASSERT_LT(static_cast<std::size_t>(nomPrise.size()), sizeof adresse.sun_path);
-    std::memcpy(adresse.sun_path, nomPrise.constData(), static_cast<std::size_t>(nomPrise.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_TRUE(CreerPrise(prise));
     const QString peripherique = dossier.chemin(QStringLiteral("zero.wav"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), peripherique));
     const QString sousDossier = dossier.chemin(QStringLiteral("dossier.wav"));
@@ -105,7 +97,6 @@ TEST(LecteurOctets, FichiersNonOrdinairesRefusesSansAttendre) {
                   QFileInfo(chemin).fileName() + QStringLiteral(" n'est pas un fichier ordinaire"));
         EXPECT_FALSE(garde.aDebloque()) << chemin.toStdString();
     }
-    ::close(fd);
 }
 
 TEST(LecteurOctets, FichierFermeApresUsageEtApresErreur) {
