@@ -36,6 +36,7 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         fenetre.repeindreBarreEtat();
     };
     TransformerCanal(canal, *espace);
+    fenetre.terminerProgression();
 
     if (etat.NbVoies == 2) {
         canal.echantillons = &etat.Canal2[static_cast<std::size_t>(etat.DebutAna)];
@@ -45,6 +46,7 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         canal.Libelle = QStringLiteral("canal 2 réalisé : ");
         canal.ApresPremierEtage = nullptr;
         TransformerCanal(canal, *espace);
+        fenetre.terminerProgression();
     }
 
     fenetre.definirBarreFrequence(0, etat.LongAna - 1, etat.IndiceZero);

@@ -2,7 +2,20 @@
 
 #include "mainwindow/progression.h"
 
-BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
+namespace {
+
+std::chrono::nanoseconds HorlogeMonotone() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+// Appels identiques entre deux lectures de l'horloge quand un état attend : la lecture
+// coûte plus que l'appel lui-même (une trame lue).
+constexpr int AppelsParLecture = 256;
+
+} // namespace
+
+BarreEtat::BarreEtat(QWidget* parent, Horloge horloge)
+    : QStatusBar(parent), horloge_(horloge ? std::move(horloge) : Horloge(HorlogeMonotone)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(33);
     setSizeGripEnabled(false);
@@ -23,6 +36,10 @@ BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
 void BarreEtat::panneau(int index, const QString& texte) {
     QLabel* etiquette = panneaux_.at(static_cast<std::size_t>(index));
     if (index == 1) {
+        // L'état de jauge que le message remplace a été vu, comme la fin de sa boucle.
+        if (etiquette->text() != texte) {
+            peindreJaugeEnAttente();
+        }
         jaugeAffichee_ = false;
     }
     if (etiquette->text() != texte) {
@@ -41,24 +58,52 @@ void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
     const bool memeLibelle = jaugeAffichee_ && (libelle.constData() == libelleJauge_.constData() ||
                                                 libelle == libelleJauge_);
     const auto affiche = static_cast<double>(pourcentJauge_);
-    if (memeLibelle && centieme > affiche - 0.5 && centieme < affiche + 0.5) {
+    const bool memeTexte = memeLibelle && ((centieme > affiche - 0.5 && centieme < affiche + 0.5) ||
+                                           PourcentProgression(fraction) == pourcentJauge_);
+    if (memeTexte) {
+        if (jaugeEnAttente_ && --appelsAvantHorloge_ <= 0) {
+            appelsAvantHorloge_ = AppelsParLecture;
+            if (horloge_() - dernierePeinture_ >= IntervalleJauge) {
+                repeindre();
+            }
+        }
         return;
     }
     const int64_t pourcent = PourcentProgression(fraction);
-    if (memeLibelle && pourcent == pourcentJauge_) {
-        return;
+    // Un autre libellé, ou un pourcentage qui recule, commence une nouvelle boucle.
+    const bool nouvelleBoucle = !memeLibelle || pourcent < pourcentJauge_;
+    if (nouvelleBoucle) {
+        peindreJaugeEnAttente();
     }
     const QString texte = TexteProgression(libelle, pourcent);
     libelleJauge_ = libelle;
     pourcentJauge_ = pourcent;
     jaugeAffichee_ = true;
-    if (panneaux_[1]->text() != texte) {
-        panneaux_[1]->setText(texte);
+    if (panneaux_[1]->text() == texte) {
+        return;
+    }
+    panneaux_[1]->setText(texte);
+    if (nouvelleBoucle || horloge_() - dernierePeinture_ >= IntervalleJauge) {
+        repeindre();
+    } else {
+        jaugeEnAttente_ = true;
+        appelsAvantHorloge_ = AppelsParLecture;
+    }
+}
+
+void BarreEtat::terminerProgression() {
+    peindreJaugeEnAttente();
+}
+
+void BarreEtat::peindreJaugeEnAttente() {
+    if (jaugeEnAttente_) {
         repeindre();
     }
 }
 
 void BarreEtat::repeindre() {
     ++repeintures_;
+    jaugeEnAttente_ = false;
+    dernierePeinture_ = horloge_();
     repaint();
 }

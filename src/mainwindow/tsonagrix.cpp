@@ -244,6 +244,10 @@ void TSonagrix::afficherProgression(const QString& libelle, float fraction) {
     StatusBar1->afficherProgression(libelle, fraction);
 }
 
+void TSonagrix::terminerProgression() {
+    StatusBar1->terminerProgression();
+}
+
 void TSonagrix::repeindreBarreEtat() {
     StatusBar1->repeindre();
 }

@@ -30,6 +30,7 @@ public:
     Dialogues& dialogues() override { return dialogues_; }
     void panneau(int index, const QString& texte) override;
     void afficherProgression(const QString& libelle, float fraction) override;
+    void terminerProgression() override;
     void repeindreBarreEtat() override;
     QString texteChamp(Champ champ) const override;
     void definirTexteChamp(Champ champ, const QString& texte) override;
