@@ -11,11 +11,9 @@
 namespace {
 
 // Les deux canaux de l'intervalle d'analyse, puis la barre fréquentielle et les vues.
-void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
+void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
     EcrireTrace(etat, QStringLiteral(" : début de calcul de transformation de Fourier"));
 
-    // Brouillon d'un calcul : alloué une fois pour la durée de l'exécution, hors de la pile.
-    auto espace = std::make_unique<EspaceTFR>();
     CanalTFR canal;
     canal.N = etat.LongAna;
     canal.IndiceZero = etat.IndiceZero;
@@ -35,7 +33,7 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         fenetre.panneau(0, QStringLiteral("Calcul TFR"));
         fenetre.repeindreBarreEtat();
     };
-    TransformerCanal(canal, *espace);
+    TransformerCanal(canal, espace);
     fenetre.terminerProgression();
 
     if (etat.NbVoies == 2) {
@@ -45,7 +43,7 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         canal.RemiseAZeroMax = false; // le maximum couvre les deux canaux
         canal.Libelle = QStringLiteral("canal 2 réalisé : ");
         canal.ApresPremierEtage = nullptr;
-        TransformerCanal(canal, *espace);
+        TransformerCanal(canal, espace);
         fenetre.terminerProgression();
     }
 
@@ -57,8 +55,14 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
 } // namespace
 
 void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre) {
+    // Brouillon hors de la pile : il tient environ 130 Kio.
+    const auto espace = std::make_unique<EspaceTFR>();
+    LanceTFRClick(etat, fenetre, *espace);
+}
+
+void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
     if (etat.SignalValide) {
-        CalculerEtTracer(etat, fenetre);
+        CalculerEtTracer(etat, fenetre, espace);
     } else {
         fenetre.dialogues().avertissement(
             QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé"));

@@ -2,6 +2,8 @@
 
 #include "mainwindow/progression.h"
 
+#include <cmath>
+
 namespace {
 
 std::chrono::nanoseconds HorlogeMonotone() {
@@ -40,7 +42,7 @@ void BarreEtat::panneau(int index, const QString& texte) {
         if (etiquette->text() != texte) {
             peindreJaugeEnAttente();
         }
-        jaugeAffichee_ = false;
+        oublierJauge();
     }
     if (etiquette->text() != texte) {
         etiquette->setText(texte);
@@ -51,25 +53,23 @@ QString BarreEtat::textePanneau(int index) const {
     return panneaux_.at(static_cast<std::size_t>(index))->text();
 }
 
-void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
-    // Appelée à chaque trame : tant que la fraction reste strictement à l'intérieur de
-    // l'intervalle du pourcentage affiché, rien ne change (produit exact en double).
-    const double centieme = static_cast<double>(fraction) * 100.0;
-    const bool memeLibelle = jaugeAffichee_ && (libelle.constData() == libelleJauge_.constData() ||
-                                                libelle == libelleJauge_);
-    const auto affiche = static_cast<double>(pourcentJauge_);
-    const bool memeTexte = memeLibelle && ((centieme > affiche - 0.5 && centieme < affiche + 0.5) ||
-                                           PourcentProgression(fraction) == pourcentJauge_);
-    if (memeTexte) {
+void BarreEtat::attendreHorloge() {
+    appelsAvantHorloge_ = AppelsParLecture;
+    if (horloge_() - dernierePeinture_ >= IntervalleJauge) {
+        repeindre();
+    }
+}
+
+void BarreEtat::changerProgression(const QString& libelle, float fraction) {
+    const bool memeLibelle = jaugeAffichee_ && libelle == libelleJauge_;
+    const int64_t pourcent = PourcentProgression(fraction);
+    if (memeLibelle && pourcent == pourcentJauge_) {
+        // Même texte, hors de l'intervalle rapide (bord d'arrondi, autre objet libellé).
         if (jaugeEnAttente_ && --appelsAvantHorloge_ <= 0) {
-            appelsAvantHorloge_ = AppelsParLecture;
-            if (horloge_() - dernierePeinture_ >= IntervalleJauge) {
-                repeindre();
-            }
+            attendreHorloge();
         }
         return;
     }
-    const int64_t pourcent = PourcentProgression(fraction);
     // Un autre libellé, ou un pourcentage qui recule, commence une nouvelle boucle.
     const bool nouvelleBoucle = !memeLibelle || pourcent < pourcentJauge_;
     if (nouvelleBoucle) {
@@ -79,6 +79,11 @@ void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
     libelleJauge_ = libelle;
     pourcentJauge_ = pourcent;
     jaugeAffichee_ = true;
+    // Fractions f dont f × 100 (exact en double) est strictement à moins d'une demie de
+    // pourcent : bornes arrondies vers l'intérieur, le cas douteux passe par ici.
+    const auto p = static_cast<double>(pourcent);
+    basRapide_ = std::nextafter((p - 0.5) / 100.0, 2.0);
+    hautRapide_ = std::nextafter((p + 0.5) / 100.0, -2.0);
     if (panneaux_[1]->text() == texte) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/tsonagrix.h"
 
 #include "fourier/commande_tfr.h"
+#include "fourier/moteur_tfr.h"
 #include "fourier/saisie_intervalle.h"
 #include "mainwindow/entier_valide.h"
 #include "mainwindow/icone.h"
@@ -13,7 +14,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues) : etat_(etat), dialogues_(dialogues) {
+TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues)
+    : etat_(etat), dialogues_(dialogues), espaceTFR_(std::make_unique<EspaceTFR>()) {
     setObjectName(QStringLiteral("Sonagrix"));
     setWindowTitle(QStringLiteral("Sonagrix V1.02"));
     setWindowIcon(IconeSonagrix());
@@ -135,7 +137,7 @@ void TSonagrix::connecter() {
     }
     connecterLectures();
     connect(Fourier->LanceTFR, &QPushButton::clicked, this,
-            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this); }); });
+            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
 }
 
 void TSonagrix::connecterLectures() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 struct EtatAnalyse;
+struct EspaceTFR;
 
 // La fenêtre principale « Sonagrix V1.02 ». Ses gestionnaires appellent les commandes
 // des sous-systèmes, chacune à travers le rapport général d'erreurs.
@@ -72,6 +73,8 @@ private:
     EtatAnalyse& etat_;
     Dialogues& dialogues_;
     CommandesExternes commandes_;
+    // Brouillon de la transformée, gardé pour toute l'exécution avec sa table des angles.
+    std::unique_ptr<EspaceTFR> espaceTFR_;
 
     GroupeFichiers* Fichiers = nullptr;
     GroupeSignaux* Signaux = nullptr;

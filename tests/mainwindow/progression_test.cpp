@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -199,4 +200,30 @@ TEST(JaugeAuRythmeDeLEcran, BouclesEnchaineesEtMessagesDesCommandes) {
     EXPECT_EQ(banc.textes().mid(static_cast<qsizetype>(avant)),
               (QStringList{QStringLiteral("lues : :__________ 0 %"),
                            QStringLiteral("lues : :********** 100 %")}));
+}
+
+// Le chemin rapide (fraction dans l'intervalle du pourcentage affiché) ne doit jamais garder
+// un texte faux : après chaque appel, le panneau porte le texte de la fraction.
+TEST(JaugeAuRythmeDeLEcran, LePanneauPorteToujoursLeTexteDeLaFraction) {
+    BancJauge banc;
+    std::vector<float> fractions;
+    const int n = 100003;
+    for (int j = 0; j <= n; ++j) {
+        fractions.push_back(static_cast<float>(j) / n);
+    }
+    // Moitiés de pourcent exactes ou voisines (arrondi au pair), reculs, hors de 0 à 1.
+    for (float f : {0.125f, 0.375f, 0.005f, 0.015f, 0.025f, 0.0049999f, 0.0050001f, 0.995f, 0.5f,
+                    0.125f, -0.05f, -0.2f, 1.1f, 1.0f}) {
+        fractions.push_back(f);
+        fractions.push_back(std::nextafter(f, 2.0f));
+        fractions.push_back(std::nextafter(f, -2.0f));
+    }
+    const QString libelle = QStringLiteral("lues :");
+    const QString memeTexteAutreObjet = QString::fromUtf8("lues :");
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+        const QString& l = i % 7 == 0 ? memeTexteAutreObjet : libelle;
+        banc.barre->afficherProgression(l, fractions[i]);
+        ASSERT_EQ(banc.barre->textePanneau(1), TexteProgression(libelle, fractions[i]))
+            << i << " " << fractions[i];
+    }
 }
