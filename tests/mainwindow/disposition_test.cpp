@@ -63,23 +63,34 @@ std::string Texte(const Rectangle& r) {
         .toStdString();
 }
 
+// Chaque rectangle de la table, comparé à celui du contrôle du même nom.
+template <std::size_t n>
+void VerifierRectangles(TSonagrix& f, const Rectangle (&table)[n], const char* contexte) {
+    for (const Rectangle& r : table) {
+        auto* controle = f.findChild<QWidget*>(QString::fromUtf8(r.nom));
+        if (controle == nullptr) {
+            ADD_FAILURE() << contexte << " : pas de contrôle " << r.nom;
+            continue;
+        }
+        EXPECT_EQ(RectangleClient(f, *controle), Texte(r)) << contexte << " " << r.nom;
+    }
+}
+
+// Rend au programme de test son style, même après un échec.
+struct StyleRendu {
+    QString nom = QApplication::style()->name();
+    ~StyleRendu() { QApplication::setStyle(nom); }
+};
+
 // Sous plusieurs styles : aucune marge de titre de groupe ne doit déplacer un contrôle.
 TEST(Disposition, ChaqueControleASonRectangleDessine) {
-    const QString styleInitial = QApplication::style()->name();
+    const StyleRendu rendu;
     for (const char* style : {"Windows", "Fusion"}) {
         QApplication::setStyle(QString::fromUtf8(style));
-        {
-            ProgrammeTest programme;
-            TSonagrix& f = programme.fenetre();
-            QCoreApplication::processEvents();
-            for (const Rectangle& r : Dessin) {
-                auto* controle = f.findChild<QWidget*>(QString::fromUtf8(r.nom));
-                ASSERT_NE(controle, nullptr) << r.nom;
-                EXPECT_EQ(RectangleClient(f, *controle), Texte(r)) << style << " " << r.nom;
-            }
-        }
+        ProgrammeTest programme;
+        QCoreApplication::processEvents();
+        VerifierRectangles(programme.fenetre(), Dessin, style);
     }
-    QApplication::setStyle(styleInitial);
 }
 
 // Une fenêtre plus haute et plus large : seuls le domaine temporel et ses vues grandissent,
@@ -99,11 +110,7 @@ TEST(Disposition, AgrandirNeChangeQueLaHauteurDuDomaineTemporel) {
         {"Panel12", 2, 590, 818, 19},       {"LanceTFR", 402, 590, 369, 17},
         {"StatusBar1", 0, 611, 822, 33},
     };
-    for (const Rectangle& r : attendus) {
-        auto* controle = f.findChild<QWidget*>(QString::fromUtf8(r.nom));
-        ASSERT_NE(controle, nullptr) << r.nom;
-        EXPECT_EQ(RectangleClient(f, *controle), Texte(r)) << r.nom;
-    }
+    VerifierRectangles(f, attendus, "agrandie");
 }
 
 } // namespace
