@@ -3,6 +3,7 @@
 #include "mainwindow/controles.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -19,11 +20,12 @@ QLabel* panneauRelief(const QString& nomObjet, QWidget* parent) {
     return panneau;
 }
 
-// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas.
+// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas ; une fenêtre
+// trop basse ne laisse à la vue aucune hauteur.
 void placerCanal(QGroupBox& boite, QRect rectangle, BoiteDessin& vue, QWidget& panneau) {
     boite.setGeometry(rectangle);
     const int h = rectangle.height();
-    vue.setGeometry(2, 15, 381, h - 34);
+    vue.setGeometry(2, 15, 381, std::max(0, h - 34));
     panneau.setGeometry(2, h - 19, 381, 17);
 }
 
