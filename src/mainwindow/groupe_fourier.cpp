@@ -9,6 +9,7 @@ GroupeFourier::GroupeFourier(QWidget* parent)
     : QGroupBox(QStringLiteral("Domaine fréquentiel"), parent) {
     setObjectName(QStringLiteral("Fourier"));
     setFixedHeight(231);
+    setMinimumWidth(782); // plus étroit, le canal 2 couvrirait le canal 1
     // Positions absolues : les marges de titre du style ne déplacent aucun contrôle.
     Canal1FBox = creerCanal(QStringLiteral("Canal1FBox"), Module1, Phase1,
                             QStringLiteral("Module1"), QStringLiteral("Phase1"));

@@ -20,8 +20,7 @@ QLabel* panneauRelief(const QString& nomObjet, QWidget* parent) {
     return panneau;
 }
 
-// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas ; une fenêtre
-// trop basse ne laisse à la vue aucune hauteur.
+// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas.
 void placerCanal(QGroupBox& boite, QRect rectangle, BoiteDessin& vue, QWidget& panneau) {
     boite.setGeometry(rectangle);
     const int h = rectangle.height();
@@ -34,7 +33,9 @@ void placerCanal(QGroupBox& boite, QRect rectangle, BoiteDessin& vue, QWidget& p
 GroupeSignaux::GroupeSignaux(QWidget* parent)
     : QGroupBox(QStringLiteral("Domaine temporel"), parent) {
     setObjectName(QStringLiteral("Signaux"));
-    // Positions absolues : les marges de titre du style ne déplacent aucun contrôle.
+    // Positions absolues : les marges de titre du style ne déplacent aucun contrôle. Plus
+    // étroit, le canal 2 couvrirait le canal 1 ; plus bas, les vues n'auraient plus de place.
+    setMinimumSize(782, 17 + 34);
     Canal1Box = creerCanal1();
     Canal2Box = creerCanal2();
     placer();

@@ -113,4 +113,20 @@ TEST(Disposition, AgrandirNeChangeQueLaHauteurDuDomaineTemporel) {
     VerifierRectangles(f, attendus, "agrandie");
 }
 
+// Rétrécir la fenêtre ne fait se couvrir aucun contrôle : les deux canaux restent côte à
+// côte et les vues gardent une hauteur positive ou nulle.
+TEST(Disposition, RetrecirNeSuperposePasLesCanaux) {
+    ProgrammeTest programme;
+    TSonagrix& f = programme.fenetre();
+    QCoreApplication::processEvents();
+    f.resize(300, 200);
+    QCoreApplication::processEvents();
+    const Rectangle attendus[] = {
+        {"Canal1Box", 2, 160, 385, 34},     {"GraphTemp1", 4, 175, 381, 0},
+        {"Panel10", 4, 175, 381, 17},       {"Canal2Box", 395, 160, 385, 34},
+        {"Canal2FBox", 395, 211, 385, 195}, {"LanceTFR", 402, 406, 369, 17},
+    };
+    VerifierRectangles(f, attendus, "rétrécie");
+}
+
 } // namespace
