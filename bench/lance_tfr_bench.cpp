@@ -1,13 +1,16 @@
-// Le bouton « Lancer la transformation de Fourier » dans la vraie fenêtre (plate-forme
-// offscreen) sur un signal stéréo de 4096 points, jauge, journal et quatre vues compris,
+// Le bouton « Lancer la transformation de Fourier » dans la vraie fenêtre (offscreen, ou
+// xcb sous xvfb-run) sur un signal stéréo de 4096 points, jauge, journal et quatre vues compris,
 // face à l'arithmétique seule des deux canaux.
 #include "app/programme.h"
 #include "fourier/moteur_tfr.h"
 #include "mainwindow/tsonagrix.h"
+#include "results/tgraph_resultat.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 
+#include "plateforme_banc.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,7 +68,7 @@ void BM_LanceTFRDansLaFenetre(benchmark::State& etat) {
     QTemporaryDir dossier;
     DialoguesMuets dialogues;
     Programme programme(dialogues, dossier.path(), ReglagesRegionaux{});
-    programme.sonagrix().show();
+    AttendreExposition(programme.sonagrix());
     ChargerStereo(programme.etat());
     QPushButton& bouton = *programme.sonagrix().fourier().LanceTFR;
     for (auto _ : etat) {
@@ -107,17 +110,33 @@ BENCHMARK(BM_ArithmetiqueDesDeuxCanaux)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Minimum);
 
+// Une peinture de la fenêtre « Résultats graphiques » montrée, à N = 4096 : l'image
+// refaite, copiée à l'écran et envoyée au serveur.
+void BM_PeintureFenetreResultats(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    DialoguesMuets dialogues;
+    Programme programme(dialogues, dossier.path(), ReglagesRegionaux{});
+    AttendreExposition(programme.sonagrix());
+    ChargerStereo(programme.etat());
+    programme.sonagrix().fourier().LanceTFR->click();
+    TGraphResultat& resultats = programme.graphResultat();
+    AttendreExposition(resultats);
+    QWidget* boite = resultats.boiteDessin();
+    for (auto _ : etat) {
+        boite->repaint();
+    }
+    if (dialogues.boites != 0 || programme.etat().ImageResultat.width() < N) {
+        etat.SkipWithError("la fenêtre des résultats n'a pas peint l'image entière");
+    }
+}
+BENCHMARK(BM_PeintureFenetreResultats)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Minimum);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString rep = QDir::tempPath() + QStringLiteral("/sonagrix-xdg-bench");
-        QDir().mkpath(rep);
-        QFile::setPermissions(rep, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", rep.toLocal8Bit());
-    }
+    PreparerPlateformeBanc();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "plateforme_banc.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -45,8 +46,7 @@ void ParcoursCompletGrandFichier(benchmark::State& etat) {
     dialogues.chemin = EcrireFichier(dossier);
     Programme programme(dialogues, dossier.path(), ReglagesRegionaux{});
     TSonagrix& fenetre = programme.sonagrix();
-    fenetre.show();
-    QCoreApplication::processEvents();
+    AttendreExposition(fenetre);
     const double avant = LigneStatus("VmRSS");
     auto menu = [](QWidget& w, const char* nom) {
         w.findChild<QAction*>(QString::fromLatin1(nom))->trigger();
@@ -75,7 +75,7 @@ void ParcoursCompletGrandFichier(benchmark::State& etat) {
 BENCHMARK(ParcoursCompletGrandFichier)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparerPlateformeBanc();
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Windows"));
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "plateforme_banc.h"
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <functional>
@@ -30,7 +31,7 @@ struct Banc {
     Banc() {
         dialogues.chemin = EcrireFichier(dossier);
         programme = std::make_unique<Programme>(dialogues, dossier.path(), ReglagesRegionaux{});
-        programme->sonagrix().show();
+        AttendreExposition(programme->sonagrix());
         ouvrir = programme->sonagrix().findChild<QAction*>(QStringLiteral("Ouvrir1"));
     }
 };
@@ -95,7 +96,7 @@ void RetraceParDefilement(benchmark::State& etat, Banc& banc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparerPlateformeBanc();
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Windows"));
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include "mainwindow/barre_etat.h"
 #include "mainwindow/progression.h"
 
+#include "plateforme_banc.h"
 #include <QApplication>
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ void JaugeSurFenetre(benchmark::State& etat) {
     auto* barre = new BarreEtat(&fenetre);
     fenetre.setStatusBar(barre);
     fenetre.resize(782, 590);
-    fenetre.show();
+    AttendreExposition(fenetre);
     for (auto _ : etat) {
         for (int j = 1; j <= kTrames; ++j) {
             barre->afficherProgression(QStringLiteral("lues :"), static_cast<float>(j) / kTrames);
@@ -38,7 +39,7 @@ BENCHMARK(TextesSeuls)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparerPlateformeBanc();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 #include "results/rendu_resultat.h"
 #include "state/etat_analyse.h"
 
+#include "plateforme_banc.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -119,7 +120,7 @@ BENCHMARK(BM_CsvToChars)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparerPlateformeBanc();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

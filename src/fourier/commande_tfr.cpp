@@ -14,11 +14,9 @@ static_assert(CapaciteTFR == EtatAnalyse::CapaciteSpectre);
 namespace {
 
 // Les deux canaux de l'intervalle d'analyse, puis la barre fréquentielle et les vues.
-void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
+void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
     EcrireTrace(etat, QStringLiteral(" : début de calcul de transformation de Fourier"));
 
-    // Brouillon d'un calcul : alloué une fois pour la durée de l'exécution, hors de la pile.
-    auto espace = std::make_unique<EspaceTFR>();
     CanalTFR canal;
     canal.N = etat.LongAna;
     canal.IndiceZero = etat.IndiceZero;
@@ -38,7 +36,8 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         fenetre.panneau(0, QStringLiteral("Calcul TFR"));
         fenetre.repeindreBarreEtat();
     };
-    TransformerCanal(canal, *espace);
+    TransformerCanal(canal, espace);
+    fenetre.terminerProgression();
 
     if (etat.NbVoies == 2) {
         canal.echantillons = &etat.Canal2[static_cast<std::size_t>(etat.DebutAna)];
@@ -47,7 +46,8 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
         canal.RemiseAZeroMax = false; // le maximum couvre les deux canaux
         canal.Libelle = QStringLiteral("canal 2 réalisé : ");
         canal.ApresPremierEtage = nullptr;
-        TransformerCanal(canal, *espace);
+        TransformerCanal(canal, espace);
+        fenetre.terminerProgression();
     }
 
     fenetre.definirBarreFrequence(0, etat.LongAna - 1, etat.IndiceZero);
@@ -58,8 +58,14 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre) {
 } // namespace
 
 void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre) {
+    // Brouillon hors de la pile : il tient environ 130 Kio.
+    const auto espace = std::make_unique<EspaceTFR>();
+    LanceTFRClick(etat, fenetre, *espace);
+}
+
+void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
     if (SignalCharge(etat, fenetre.dialogues())) {
-        CalculerEtTracer(etat, fenetre);
+        CalculerEtTracer(etat, fenetre, espace);
     }
     fenetre.panneau(1, QStringLiteral("calcul terminé"));
     EcrireTrace(etat, QStringLiteral(" : fin de calcul de transformation de Fourier"));

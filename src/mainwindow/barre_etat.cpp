@@ -2,7 +2,22 @@
 
 #include "mainwindow/progression.h"
 
-BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
+#include <cmath>
+
+namespace {
+
+std::chrono::nanoseconds HorlogeMonotone() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+// Appels identiques entre deux lectures de l'horloge quand un état attend : la lecture
+// coûte plus que l'appel lui-même (une trame lue).
+constexpr int AppelsParLecture = 256;
+
+} // namespace
+
+BarreEtat::BarreEtat(QWidget* parent, Horloge horloge)
+    : QStatusBar(parent), horloge_(horloge ? std::move(horloge) : Horloge(HorlogeMonotone)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(33);
     setSizeGripEnabled(false);
@@ -23,7 +38,11 @@ BarreEtat::BarreEtat(QWidget* parent) : QStatusBar(parent) {
 void BarreEtat::panneau(int index, const QString& texte) {
     QLabel* etiquette = panneaux_.at(static_cast<std::size_t>(index));
     if (index == 1) {
-        jaugeAffichee_ = false;
+        // L'état de jauge que le message remplace a été vu, comme la fin de sa boucle.
+        if (etiquette->text() != texte) {
+            peindreJaugeEnAttente();
+        }
+        oublierJauge();
     }
     if (etiquette->text() != texte) {
         etiquette->setText(texte);
@@ -34,31 +53,62 @@ QString BarreEtat::textePanneau(int index) const {
     return panneaux_.at(static_cast<std::size_t>(index))->text();
 }
 
-void BarreEtat::afficherProgression(const QString& libelle, float fraction) {
-    // Appelée à chaque trame : tant que la fraction reste strictement à l'intérieur de
-    // l'intervalle du pourcentage affiché, rien ne change (produit exact en double).
-    const double centieme = static_cast<double>(fraction) * 100.0;
-    const bool memeLibelle = jaugeAffichee_ && (libelle.constData() == libelleJauge_.constData() ||
-                                                libelle == libelleJauge_);
-    const auto affiche = static_cast<double>(pourcentJauge_);
-    if (memeLibelle && centieme > affiche - 0.5 && centieme < affiche + 0.5) {
-        return;
+void BarreEtat::attendreHorloge() {
+    appelsAvantHorloge_ = AppelsParLecture;
+    if (horloge_() - dernierePeinture_ >= IntervalleJauge) {
+        repeindre();
     }
+}
+
+void BarreEtat::changerProgression(const QString& libelle, float fraction) {
+    const bool memeLibelle = jaugeAffichee_ && libelle == libelleJauge_;
     const int64_t pourcent = PourcentProgression(fraction);
     if (memeLibelle && pourcent == pourcentJauge_) {
+        // Même texte, hors de l'intervalle rapide (bord d'arrondi, autre objet libellé).
+        if (jaugeEnAttente_ && --appelsAvantHorloge_ <= 0) {
+            attendreHorloge();
+        }
         return;
+    }
+    // Un autre libellé, ou un pourcentage qui recule, commence une nouvelle boucle.
+    const bool nouvelleBoucle = !memeLibelle || pourcent < pourcentJauge_;
+    if (nouvelleBoucle) {
+        peindreJaugeEnAttente();
     }
     const QString texte = TexteProgression(libelle, pourcent);
     libelleJauge_ = libelle;
     pourcentJauge_ = pourcent;
     jaugeAffichee_ = true;
-    if (panneaux_[1]->text() != texte) {
-        panneaux_[1]->setText(texte);
+    // Fractions f dont f × 100 (exact en double) est strictement à moins d'une demie de
+    // pourcent : bornes arrondies vers l'intérieur, le cas douteux passe par ici.
+    const auto p = static_cast<double>(pourcent);
+    basRapide_ = std::nextafter((p - 0.5) / 100.0, 2.0);
+    hautRapide_ = std::nextafter((p + 0.5) / 100.0, -2.0);
+    if (panneaux_[1]->text() == texte) {
+        return;
+    }
+    panneaux_[1]->setText(texte);
+    if (nouvelleBoucle || horloge_() - dernierePeinture_ >= IntervalleJauge) {
+        repeindre();
+    } else {
+        jaugeEnAttente_ = true;
+        appelsAvantHorloge_ = AppelsParLecture;
+    }
+}
+
+void BarreEtat::terminerProgression() {
+    peindreJaugeEnAttente();
+}
+
+void BarreEtat::peindreJaugeEnAttente() {
+    if (jaugeEnAttente_) {
         repeindre();
     }
 }
 
 void BarreEtat::repeindre() {
     ++repeintures_;
+    jaugeEnAttente_ = false;
+    dernierePeinture_ = horloge_();
     repaint();
 }

@@ -15,7 +15,9 @@ BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(par
 void BoiteDessin::effacer() {
     image_.fill(palette().color(QPalette::Window));
     ++version_;
-    repaint();
+    // Pas de repeinture immédiate : sous X chacune attend le serveur, et un tracé suit
+    // aussitôt (la première peinture de la jauge, ou la fin de la commande, montre la boîte).
+    update();
 }
 
 ToileDeBoite::~ToileDeBoite() {

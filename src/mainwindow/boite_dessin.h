@@ -28,7 +28,7 @@ class BoiteDessin : public QWidget {
 public:
     explicit BoiteDessin(const QString& nomObjet, QWidget* parent = nullptr);
 
-    // Efface au fond de la fenêtre et repeint aussitôt.
+    // Efface au fond de la fenêtre ; la boîte est repeinte à la prochaine peinture.
     void effacer();
     // Surface de dessin sur l'image ; la boîte est repeinte quand le tracé est fini.
     ToileDeBoite toile() { return ToileDeBoite(image_, *this); }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedPointer>
 
 namespace {
 
@@ -16,25 +17,27 @@ void boiteOk(QWidget* parent, QMessageBox::Icon icone, const QString& titre, con
 
 std::optional<QString> boiteFichier(QWidget* parent, QFileDialog::AcceptMode mode,
                                     const ParametresDialogueFichier& parametres) {
-    QFileDialog boite(parent);
-    boite.setOption(QFileDialog::DontUseNativeDialog);
-    boite.setAcceptMode(mode);
-    boite.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+    // Détruite au retour dans la boucle d'événements : sa fin (fil du modèle de fichiers,
+    // réglages, fenêtres X) ne retarde pas la commande qui attend le nom choisi.
+    const QScopedPointer<QFileDialog, QScopedPointerDeleteLater> boite(new QFileDialog(parent));
+    boite->setOption(QFileDialog::DontUseNativeDialog);
+    boite->setAcceptMode(mode);
+    boite->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     // La question d'écrasement appartient au programme, pas à la boîte.
-    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    boite->setOption(QFileDialog::DontConfirmOverwrite);
     if (!parametres.titre.isEmpty()) {
-        boite.setWindowTitle(parametres.titre);
+        boite->setWindowTitle(parametres.titre);
     }
-    boite.setNameFilters(parametres.filtres);
-    boite.setDefaultSuffix(parametres.suffixeDefaut);
+    boite->setNameFilters(parametres.filtres);
+    boite->setDefaultSuffix(parametres.suffixeDefaut);
     if (!parametres.fichierInitial.isEmpty()) {
-        boite.selectFile(parametres.fichierInitial);
+        boite->selectFile(parametres.fichierInitial);
     }
-    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
+    if (boite->exec() != QDialog::Accepted || boite->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return boite.selectedFiles().constFirst();
+    return boite->selectedFiles().constFirst();
 }
 
 } // namespace

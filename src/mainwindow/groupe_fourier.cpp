@@ -2,26 +2,33 @@
 
 #include "mainwindow/controles.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 GroupeFourier::GroupeFourier(QWidget* parent)
     : QGroupBox(QStringLiteral("Domaine fréquentiel"), parent) {
     setObjectName(QStringLiteral("Fourier"));
     setFixedHeight(231);
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    auto* canaux = new QHBoxLayout;
-    canaux->setSpacing(0);
-    canaux->addWidget(creerCanal(QStringLiteral("Canal1FBox"), Module1, Phase1,
-                                 QStringLiteral("Module1"), QStringLiteral("Phase1")));
-    canaux->addStretch();
-    canaux->addWidget(creerCanal(QStringLiteral("Canal2FBox"), Module2, Phase2,
-                                 QStringLiteral("Module2"), QStringLiteral("Phase2")));
-    disposition->addLayout(canaux);
-    disposition->addWidget(creerPanneauBas());
+    setMinimumWidth(782); // plus étroit, le canal 2 couvrirait le canal 1
+    // Positions absolues : les marges de titre du style ne déplacent aucun contrôle.
+    Canal1FBox = creerCanal(QStringLiteral("Canal1FBox"), Module1, Phase1,
+                            QStringLiteral("Module1"), QStringLiteral("Phase1"));
+    Canal2FBox = creerCanal(QStringLiteral("Canal2FBox"), Module2, Phase2,
+                            QStringLiteral("Module2"), QStringLiteral("Phase2"));
+    Panel12 = creerPanneauBas();
+    placer();
+}
+
+void GroupeFourier::resizeEvent(QResizeEvent* evenement) {
+    QGroupBox::resizeEvent(evenement);
+    placer();
+}
+
+void GroupeFourier::placer() {
+    // Canal 1 ancré à gauche, canal 2 à droite, Panel12 en bas sur toute la largeur.
+    Canal1FBox->setGeometry(2, 15, 385, 195);
+    Canal2FBox->setGeometry(width() - 387, 15, 385, 195);
+    Panel12->setGeometry(2, 210, width() - 4, 19);
 }
 
 QGroupBox* GroupeFourier::creerCanal(const QString& nomObjet, BoiteDessin*& module,
@@ -29,17 +36,10 @@ QGroupBox* GroupeFourier::creerCanal(const QString& nomObjet, BoiteDessin*& modu
                                      const QString& nomPhase) {
     auto* boite = new QGroupBox(QStringLiteral("Canal %1").arg(nomObjet.mid(5, 1)), this);
     boite->setObjectName(nomObjet);
-    boite->setFixedSize(385, 195);
-    auto* disposition = new QVBoxLayout(boite);
-    disposition->setContentsMargins(0, 0, 0, 1);
-    disposition->setSpacing(0);
-    disposition->setAlignment(Qt::AlignHCenter);
     module = new BoiteDessin(nomModule, boite);
-    module->setFixedSize(381, 98);
+    module->setGeometry(2, 15, 381, 98);
     phase = new BoiteDessin(nomPhase, boite);
-    phase->setFixedWidth(381);
-    disposition->addWidget(module);
-    disposition->addWidget(phase);
+    phase->setGeometry(2, 113, 381, 80);
     return boite;
 }
 
@@ -47,7 +47,6 @@ QWidget* GroupeFourier::creerPanneauBas() {
     auto* panneau = new QLabel(this);
     panneau->setObjectName(QStringLiteral("Panel12"));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panneau->setFixedHeight(19);
     PremFreq = NouveauChamp(QStringLiteral("PremFreq"), QStringLiteral("Gauche"), {0, 0, 65, 21},
                             panneau, true, true);
     ScrollBar2 = new BarreDefilement(QStringLiteral("ScrollBar2"), panneau);

@@ -22,8 +22,16 @@ public:
     ChampTexte* DernFreq = nullptr;
     QPushButton* LanceTFR = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
 private:
+    void placer();
     QGroupBox* creerCanal(const QString& nomObjet, BoiteDessin*& module, BoiteDessin*& phase,
                           const QString& nomModule, const QString& nomPhase);
     QWidget* creerPanneauBas();
+
+    QGroupBox* Canal1FBox = nullptr;
+    QGroupBox* Canal2FBox = nullptr;
+    QWidget* Panel12 = nullptr;
 };

@@ -2,29 +2,30 @@
 
 #include "mainwindow/controles.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
 QGroupBox* boiteCanal(const QString& nomObjet, const QString& titre, QWidget* parent) {
     auto* boite = new QGroupBox(titre, parent);
     boite->setObjectName(nomObjet);
-    boite->setFixedWidth(385);
-    auto* disposition = new QVBoxLayout(boite);
-    // Le cadre du groupe fournit déjà la place de son titre.
-    disposition->setContentsMargins(0, 0, 0, 1);
-    disposition->setSpacing(0);
-    disposition->setAlignment(Qt::AlignHCenter);
     return boite;
 }
 
-QFrame* panneauRelief(const QString& nomObjet, int hauteur, QWidget* parent) {
+QLabel* panneauRelief(const QString& nomObjet, QWidget* parent) {
     auto* panneau = new QLabel(parent);
     panneau->setObjectName(nomObjet);
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panneau->setFixedSize(381, hauteur);
     return panneau;
+}
+
+// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas.
+void placerCanal(QGroupBox& boite, QRect rectangle, BoiteDessin& vue, QWidget& panneau) {
+    boite.setGeometry(rectangle);
+    const int h = rectangle.height();
+    vue.setGeometry(2, 15, 381, std::max(0, h - 34));
+    panneau.setGeometry(2, h - 19, 381, 17);
 }
 
 } // namespace
@@ -32,35 +33,43 @@ QFrame* panneauRelief(const QString& nomObjet, int hauteur, QWidget* parent) {
 GroupeSignaux::GroupeSignaux(QWidget* parent)
     : QGroupBox(QStringLiteral("Domaine temporel"), parent) {
     setObjectName(QStringLiteral("Signaux"));
-    auto* disposition = new QHBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(creerCanal1());
-    disposition->addStretch();
-    disposition->addWidget(creerCanal2());
+    // Positions absolues : les marges de titre du style ne déplacent aucun contrôle. Plus
+    // étroit, le canal 2 couvrirait le canal 1 ; plus bas, les vues n'auraient plus de place.
+    setMinimumSize(782, 17 + 34);
+    Canal1Box = creerCanal1();
+    Canal2Box = creerCanal2();
+    placer();
+}
+
+void GroupeSignaux::resizeEvent(QResizeEvent* evenement) {
+    QGroupBox::resizeEvent(evenement);
+    placer();
+}
+
+void GroupeSignaux::placer() {
+    // Canal 1 ancré à gauche, canal 2 à droite ; seule la hauteur suit celle du groupe.
+    const int h = height() - 17;
+    placerCanal(*Canal1Box, {2, 15, 385, h}, *GraphTemp1, *Panel10);
+    placerCanal(*Canal2Box, {width() - 387, 15, 385, h}, *GraphTemp2, *Panel11);
 }
 
 QGroupBox* GroupeSignaux::creerCanal1() {
     QGroupBox* boite = boiteCanal(QStringLiteral("Canal1Box"), QStringLiteral("Canal 1"), this);
     GraphTemp1 = new BoiteDessin(QStringLiteral("GraphTemp1"), boite);
-    GraphTemp1->setFixedWidth(381);
-    QFrame* panneau = panneauRelief(QStringLiteral("Panel10"), 17, boite);
+    QLabel* panneau = Panel10 = panneauRelief(QStringLiteral("Panel10"), boite);
     PremierPoint = NouveauChamp(QStringLiteral("PremierPoint"), QStringLiteral("Gauche"),
                                 {0, 0, 65, 21}, panneau);
     ScrollBar1 = new BarreDefilement(QStringLiteral("ScrollBar1"), panneau);
     ScrollBar1->setGeometry(64, 0, 257, 17);
     DernierPoint = NouveauChamp(QStringLiteral("DernierPoint"), QStringLiteral("Droite"),
                                 {320, 0, 65, 21}, panneau);
-    boite->layout()->addWidget(GraphTemp1);
-    boite->layout()->addWidget(panneau);
     return boite;
 }
 
 QGroupBox* GroupeSignaux::creerCanal2() {
     QGroupBox* boite = boiteCanal(QStringLiteral("Canal2Box"), QStringLiteral("Canal 2"), this);
     GraphTemp2 = new BoiteDessin(QStringLiteral("GraphTemp2"), boite);
-    GraphTemp2->setFixedWidth(381);
-    auto* panneau = static_cast<QLabel*>(panneauRelief(QStringLiteral("Panel11"), 17, boite));
+    QLabel* panneau = Panel11 = panneauRelief(QStringLiteral("Panel11"), boite);
     // Les quatre champs couvrent les blancs de la légende : la ligne se lit comme une phrase.
     panneau->setText(QStringLiteral("TFR: de") + QString(25, QLatin1Char(' ')) +
                      QStringLiteral(", sur 2^") + QString(13, QLatin1Char(' ')) +
@@ -76,7 +85,5 @@ QGroupBox* GroupeSignaux::creerCanal2() {
                            panneau, true, true);
     AnaFin = NouveauChamp(QStringLiteral("AnaFin"), QStringLiteral("Dernier pt"), {304, -4, 81, 21},
                           panneau, true, true);
-    boite->layout()->addWidget(GraphTemp2);
-    boite->layout()->addWidget(panneau);
     return boite;
 }

@@ -23,7 +23,16 @@ public:
     ChampTexte* AnaLong = nullptr;
     ChampTexte* AnaFin = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
 private:
+    void placer();
     QGroupBox* creerCanal1();
     QGroupBox* creerCanal2();
+
+    QGroupBox* Canal1Box = nullptr;
+    QGroupBox* Canal2Box = nullptr;
+    QLabel* Panel10 = nullptr;
+    QLabel* Panel11 = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/tsonagrix.h"
 
 #include "fourier/commande_tfr.h"
+#include "fourier/moteur_tfr.h"
 #include "fourier/saisie_intervalle.h"
 #include "mainwindow/depot_fichier.h"
 #include "mainwindow/icone.h"
@@ -15,7 +16,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues) : etat_(etat), dialogues_(dialogues) {
+TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues)
+    : etat_(etat), dialogues_(dialogues), espaceTFR_(std::make_unique<EspaceTFR>()) {
     setObjectName(QStringLiteral("Sonagrix"));
     setWindowTitle(QStringLiteral("Sonagrix V1.02"));
     setWindowIcon(IconeSonagrix());
@@ -139,7 +141,7 @@ void TSonagrix::connecter() {
     }
     connecterLectures();
     connect(Fourier->LanceTFR, &QPushButton::clicked, this,
-            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this); }); });
+            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
 }
 
 void TSonagrix::connecterLectures() {
@@ -250,6 +252,10 @@ void TSonagrix::panneau(int index, const QString& texte) {
 
 void TSonagrix::afficherProgression(const QString& libelle, float fraction) {
     StatusBar1->afficherProgression(libelle, fraction);
+}
+
+void TSonagrix::terminerProgression() {
+    StatusBar1->terminerProgression();
 }
 
 void TSonagrix::repeindreBarreEtat() {

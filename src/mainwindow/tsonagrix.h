@@ -14,6 +14,7 @@
 #include <memory>
 
 struct EtatAnalyse;
+struct EspaceTFR;
 
 // La fenêtre principale « Sonagrix V1.02 ». Ses gestionnaires appellent les commandes
 // des sous-systèmes, chacune à travers le rapport général d'erreurs.
@@ -32,6 +33,7 @@ public:
     Dialogues& dialogues() override { return dialogues_; }
     void panneau(int index, const QString& texte) override;
     void afficherProgression(const QString& libelle, float fraction) override;
+    void terminerProgression() override;
     void repeindreBarreEtat() override;
     QString texteChamp(Champ champ) const override;
     void definirTexteChamp(Champ champ, const QString& texte) override;
@@ -73,6 +75,8 @@ private:
     EtatAnalyse& etat_;
     Dialogues& dialogues_;
     CommandesExternes commandes_;
+    // Brouillon de la transformée, gardé pour toute l'exécution avec sa table des angles.
+    std::unique_ptr<EspaceTFR> espaceTFR_;
 
     GroupeFichiers* Fichiers = nullptr;
     GroupeSignaux* Signaux = nullptr;

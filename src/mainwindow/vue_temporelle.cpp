@@ -52,6 +52,9 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
         TracerSegment(toile, 10 + k - 1, y, suivant, hauteur);
         y = suivant;
     }
+    if (avecJauge) {
+        fenetre_.terminerProgression();
+    }
 }
 
 void VueTemporelle::TraceTemp() {

@@ -35,8 +35,11 @@ public:
 
     // Barre d'état : panneau 0 (opération), 1 (message) ; le texte remplace le précédent.
     virtual void panneau(int index, const QString& texte) = 0;
-    // Jauge de progression du panneau 1, repeinte aussitôt quand son texte change.
+    // Jauge de progression du panneau 1 : premier et dernier états de chaque boucle peints,
+    // les autres au rythme de l'écran.
     virtual void afficherProgression(const QString& libelle, float fraction) = 0;
+    // Fin d'une boucle de progression : son dernier état reste à l'écran.
+    virtual void terminerProgression() {}
     // Repeint la barre d'état tout de suite.
     virtual void repeindreBarreEtat() = 0;
 

@@ -314,6 +314,7 @@ void LectureWave::lireDonnees() {
             stereo ? lireTrames<4, true>() : lireTrames<4, false>();
             break;
         }
+        fenetre_.terminerProgression();
     }
     etat_.Crete = etat_.Max1 > etat_.Max2 ? etat_.Max1 : etat_.Max2;
 }

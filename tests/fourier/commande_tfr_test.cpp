@@ -210,6 +210,10 @@ TEST(LanceTFR, LaBarreDEtatMontreLeCalculPuisLesJaugesDesDeuxCanaux) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.fenetre()));
     TextesPeints panneau0(p.fenetre().findChild<QLabel*>(QStringLiteral("Panneau0")));
     TextesPeints panneau1(p.fenetre().findChild<QLabel*>(QStringLiteral("Panneau1")));
+    // Une image d'écran passe entre deux lectures de l'horloge : chaque état est peint.
+    std::chrono::nanoseconds maintenant{};
+    p.fenetre().barreEtat().definirHorloge(
+        [&maintenant] { return maintenant += BarreEtat::IntervalleJauge; });
 
     CliquerLanceTFR(p);
 

@@ -21,5 +21,6 @@ TEST(EcranAJour, LaBoiteMontreLeTraceAcheveMemeApresUnePeintureEnCours) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(boite.ecranAJour());
     boite.effacer();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(boite.ecranAJour());
 }
