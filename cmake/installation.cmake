@@ -6,27 +6,27 @@ if(TARGET sonagrix-lot)
   install(TARGETS sonagrix-lot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 set(partage ${CMAKE_INSTALL_DATADIR}/sonagrix)
-install(FILES ${CMAKE_SOURCE_DIR}/aide/Sonag102.hlp DESTINATION ${partage})
-install(FILES ${SONAGRIX_ECHANTILLONS} ${CMAKE_SOURCE_DIR}/aide/Sonag102.hlp
+install(FILES ${PROJECT_SOURCE_DIR}/aide/Sonag102.hlp DESTINATION ${partage})
+install(FILES ${SONAGRIX_ECHANTILLONS} ${PROJECT_SOURCE_DIR}/aide/Sonag102.hlp
   DESTINATION ${partage}/exemples)
-install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/sonagrix.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/outils/bureau/sonagrix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/org.sonagrix.sonagrix.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/outils/bureau/org.sonagrix.sonagrix.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${SONAGRIX_ICONE_32} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
   RENAME sonagrix.png)
-install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/sonagrix.svg
+install(FILES ${PROJECT_SOURCE_DIR}/outils/bureau/sonagrix.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Pages de manuel en français, comprimées comme Debian les range (gzip -n : mêmes octets
 # à chaque construction). Seule langue écrite : elles vont dans man1, lues sous toute locale.
 set(pages_manuel)
 foreach(page sonagrix.1 sonagrix-lot.1)
-  set(comprimee ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  set(comprimee ${PROJECT_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${comprimee}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${comprimee}
-    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/man/${page} > ${comprimee}
+    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}
     COMMENT "Compression de la page de manuel ${page}")
   list(APPEND pages_manuel ${comprimee})
 endforeach()

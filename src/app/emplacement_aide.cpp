@@ -5,7 +5,8 @@
 
 QStringList DossiersAideInstallee(const QString& dossierExecutable) {
     const QDir dossier(dossierExecutable);
-    return {QDir::cleanPath(dossier.filePath(QStringLiteral("../share/sonagrix"))),
+    // Dossier des données installées vu depuis celui des programmes (GNUInstallDirs).
+    return {QDir::cleanPath(dossier.filePath(QStringLiteral(SONAGRIX_AIDE_INSTALLEE))),
             QDir::cleanPath(dossier.filePath(QStringLiteral("exemples"))),
             QDir::cleanPath(dossierExecutable)};
 }

@@ -1,5 +1,6 @@
 #include "app/ligne_commande.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -19,32 +20,46 @@ LigneCommande Refus(const QString& erreur) {
 } // namespace
 
 LigneCommande LireLigneCommande(const QStringList& arguments) {
-    LigneCommande ligne;
-    bool finOptions = false;
-    QStringList chemins;
-    for (const QString& argument : arguments) {
-        if (!finOptions && argument == QLatin1String("--")) {
-            finOptions = true;
-        } else if (!finOptions &&
-                   (argument == QLatin1String("--aide") || argument == QLatin1String("--help") ||
-                    argument == QLatin1String("-h"))) {
-            ligne.action = LigneCommande::Action::Aide;
-            return ligne;
-        } else if (!finOptions && argument == QLatin1String("--version")) {
-            ligne.action = LigneCommande::Action::Version;
-            return ligne;
-        } else if (!finOptions && argument.startsWith(QLatin1Char('-')) &&
-                   argument != QLatin1String("-")) {
-            return Refus(QStringLiteral("option inconnue « %1 »").arg(argument));
-        } else if (argument.isEmpty()) {
+    QCommandLineParser analyseur;
+    const QCommandLineOption aide(
+        QStringList{QStringLiteral("aide"), QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    analyseur.addOptions({aide, version});
+    const QString programme = QStringLiteral("sonagrix");
+
+    // Le premier argument qui décide l'emporte : une option avant « -- » ou un chemin vide.
+    const qsizetype finOptions = arguments.indexOf(QStringLiteral("--"));
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.isEmpty()) {
             return Refus(QStringLiteral("chemin de fichier vide"));
-        } else {
-            chemins << argument;
         }
+        const bool option = (finOptions < 0 || i < finOptions) &&
+                            argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-");
+        if (!option) {
+            continue;
+        }
+        // Qt admet aussi --h, -hh ou -aide ; seules comptent les écritures -h et --nom.
+        const bool reconnue =
+            analyseur.parse({programme, argument}) && analyseur.optionNames().size() == 1 &&
+            argument == (analyseur.optionNames().first().size() == 1 ? QStringLiteral("-")
+                                                                     : QStringLiteral("--")) +
+                            analyseur.optionNames().first();
+        if (!reconnue) {
+            return Refus(QStringLiteral("option inconnue « %1 »").arg(argument));
+        }
+        LigneCommande ligne;
+        ligne.action =
+            analyseur.isSet(version) ? LigneCommande::Action::Version : LigneCommande::Action::Aide;
+        return ligne;
     }
+    // Plus que des chemins, « - » compris, et peut-être « -- ».
+    analyseur.parse(QStringList{programme} + arguments);
+    const QStringList chemins = analyseur.positionalArguments();
     if (chemins.size() > 1) {
         return Refus(QStringLiteral("un seul fichier à la fois (%1 donnés)").arg(chemins.size()));
     }
+    LigneCommande ligne;
     if (!chemins.isEmpty()) {
         // Chemin absolu, comme le rend la boîte d'ouverture : noms du CSV et de l'image compris.
         ligne.chemin = QFileInfo(chemins.first()).absoluteFilePath();

@@ -1,6 +1,7 @@
 #include "app/affichage.h"
 #include "app/environnement.h"
 #include "app/ligne_commande.h"
+#include "app/preparer_application.h"
 #include "app/programme.h"
 #include "mainwindow/dialogues_qt.h"
 #include "mainwindow/tsonagrix.h"
@@ -8,11 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -40,17 +37,7 @@ int main(int argc, char** argv) {
     DebutOuvertureAffichage();
     QApplication application(argcQt, argv); // appelle setlocale(LC_ALL, "")
     FinOuvertureAffichage();
-    // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
-    QApplication::setStyle(QStringLiteral("Windows"));
-    // Même police partout, menus et boîtes compris.
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
-    QApplication::setFont(police);
-    QTranslator traduction;
-    if (traduction.load(QStringLiteral("qtbase_fr"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&traduction);
-    }
+    PreparerApplication();
     DialoguesQt dialogues;
     Programme programme(dialogues, QDir::currentPath(), LireReglagesRegionaux());
     dialogues.definirParent(&programme.sonagrix());

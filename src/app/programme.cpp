@@ -14,31 +14,48 @@
 Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
                      const ReglagesRegionaux& reglages)
     : etat_(std::make_unique<EtatAnalyse>()) {
-    sonagrix_ = std::make_unique<TSonagrix>(*etat_, dialogues);
+    CommandesProgramme& commandes = *this;
+    sonagrix_ = std::make_unique<TSonagrix>(*etat_, dialogues, commandes);
     sonagrix_->executer([&] { Initialise(*etat_, *sonagrix_, repertoireTravail, reglages); });
     graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
-
-    EtatAnalyse& etat = *etat_;
-    TSonagrix& fenetre = *sonagrix_;
-    CommandesExternes commandes;
-    commandes.enregistrer = [this, &etat, &fenetre] {
-        Enregistrer1Click(etat, fenetre, enregistrerSous_);
-    };
-    commandes.enregistrerSous = [this, &etat, &fenetre] {
-        SaveAsClick(etat, fenetre, enregistrerSous_);
-    };
-    commandes.exporterBmp = [&etat, &fenetre] { ExporterBMPClick(etat, fenetre); };
-    commandes.quitter = [&etat, &fenetre] { Quitter1Click(etat, fenetre); };
-    commandes.montrerResultats = [this] { graphResultat_->show(); };
-    auto* aide = new AideSonagrix(etat, dialogues, sonagrix_.get()); // détruite avec la fenêtre
-    commandes.indexAide = [aide] { aide->Indexdelaide1Click(); };
-    commandes.sommaireAide = [aide] { aide->Sommairedelaide1Click(); };
-    commandes.aideContextuelle = [aide] { aide->AideContextuelle(); };
-    commandes.terminer = [this] {
-        ++demandesDeFin_;
-        QCoreApplication::quit();
-    };
-    sonagrix_->definirCommandes(std::move(commandes));
+    aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
 }
 
 Programme::~Programme() = default;
+
+void Programme::enregistrer() {
+    Enregistrer1Click(*etat_, *sonagrix_, enregistrerSous_);
+}
+
+void Programme::enregistrerSous() {
+    SaveAsClick(*etat_, *sonagrix_, enregistrerSous_);
+}
+
+void Programme::exporterBmp() {
+    ExporterBMPClick(*etat_, *sonagrix_);
+}
+
+void Programme::quitter() {
+    Quitter1Click(*etat_, *sonagrix_);
+}
+
+void Programme::montrerResultats() {
+    graphResultat_->show();
+}
+
+void Programme::terminer() {
+    ++demandesDeFin_;
+    QCoreApplication::quit();
+}
+
+void Programme::indexAide() {
+    aide_->Indexdelaide1Click();
+}
+
+void Programme::sommaireAide() {
+    aide_->Sommairedelaide1Click();
+}
+
+void Programme::aideContextuelle() {
+    aide_->AideContextuelle();
+}

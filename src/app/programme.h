@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reglages_regionaux.h"
+#include "mainwindow/commandes_programme.h"
 #include "results/commande_enregistrer.h"
 
 #include <QString>
@@ -10,10 +11,12 @@ struct EtatAnalyse;
 class Dialogues;
 class TSonagrix;
 class TGraphResultat;
+class AideSonagrix;
 
 // Le programme assemblé : l'état unique, la fenêtre principale (initialisée pendant
-// sa création) puis la fenêtre de résultats cachée, et les branchements entre eux.
-class Programme {
+// sa création) puis la fenêtre de résultats cachée ; il réalise les commandes que la fenêtre
+// principale déclenche dans les dossiers plus hauts.
+class Programme : private CommandesProgramme {
 public:
     Programme(Dialogues& dialogues, const QString& repertoireTravail,
               const ReglagesRegionaux& reglages);
@@ -26,9 +29,20 @@ public:
     int demandesDeFin() const { return demandesDeFin_; }
 
 private:
+    void enregistrer() override;
+    void enregistrerSous() override;
+    void exporterBmp() override;
+    void quitter() override;
+    void montrerResultats() override;
+    void terminer() override;
+    void indexAide() override;
+    void sommaireAide() override;
+    void aideContextuelle() override;
+
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<TSonagrix> sonagrix_;
     std::unique_ptr<TGraphResultat> graphResultat_;
+    AideSonagrix* aide_ = nullptr;         // enfant de la fenêtre principale, détruite avec elle
     BoiteEnregistrerSous enregistrerSous_; // dernier nom choisi pour la transformée
     int demandesDeFin_ = 0;
 };

@@ -16,8 +16,9 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues)
-    : etat_(etat), dialogues_(dialogues), espaceTFR_(std::make_unique<EspaceTFR>()) {
+TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues, CommandesProgramme& commandes)
+    : etat_(etat), dialogues_(dialogues), commandes_(commandes),
+      espaceTFR_(std::make_unique<EspaceTFR>()) {
     setObjectName(QStringLiteral("Sonagrix"));
     setWindowTitle(QStringLiteral("Sonagrix V1.02"));
     setWindowIcon(IconeSonagrix());
@@ -71,7 +72,7 @@ QAction* TSonagrix::action(QWidget* menu, const QString& nomObjet, const QString
     auto* entree = new QAction(legende, menu);
     entree->setObjectName(nomObjet);
     menu->addAction(entree);
-    connect(entree, &QAction::triggered, this, [this, commande] { lancerCommande(commande); });
+    connect(entree, &QAction::triggered, this, [this, commande] { executer(commande); });
     return entree;
 }
 
@@ -88,36 +89,24 @@ void TSonagrix::creerMenus() {
     action(fichier, QStringLiteral("Enregistrersous2"),
            QStringLiteral("Enregistrer trans&formée sous..."),
            [this] { enregistrerTransformeeSous(); });
-    action(fichier, QStringLiteral("Quitter1"), QStringLiteral("&Quitter"), [this] {
-        if (commandes_.quitter) {
-            commandes_.quitter();
-        }
-    });
+    action(fichier, QStringLiteral("Quitter1"), QStringLiteral("&Quitter"),
+           [this] { commandes_.quitter(); });
     QMenu* donnees = barre->addMenu(QStringLiteral("&Données"));
     donnees->setObjectName(QStringLiteral("Donnes1"));
-    action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"), [this] {
-        if (commandes_.exporterBmp) {
-            commandes_.exporterBmp();
-        }
-    });
+    action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
+           [this] { commandes_.exporterBmp(); });
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("A1"));
-    action(aide, QStringLiteral("Indexdelaide1"), QStringLiteral("Index de l'aide"), [this] {
-        if (commandes_.indexAide) {
-            commandes_.indexAide();
-        }
-    });
-    action(aide, QStringLiteral("Sommairedelaide1"), QStringLiteral("Sommaire de l'aide"), [this] {
-        if (commandes_.sommaireAide) {
-            commandes_.sommaireAide();
-        }
-    });
+    action(aide, QStringLiteral("Indexdelaide1"), QStringLiteral("Index de l'aide"),
+           [this] { commandes_.indexAide(); });
+    action(aide, QStringLiteral("Sommairedelaide1"), QStringLiteral("Sommaire de l'aide"),
+           [this] { commandes_.sommaireAide(); });
 }
 
 void TSonagrix::connecter() {
-    const auto enveloppe = [this](const std::function<void()>& f) { lancerCommande(f); };
+    const auto enveloppe = [this](const std::function<void()>& f) { executer(f); };
     for (ChampTexte* c : findChildren<ChampTexte*>()) {
         c->envelopper = enveloppe;
     }
@@ -132,16 +121,16 @@ void TSonagrix::connecter() {
     Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };
     Signaux->ScrollBar1->surChangement = [this] { vueTemporelle_->ScrollBar1Change(); };
     Fourier->ScrollBar2->surChangement = [this] { vueFrequentielle_->ScrollBar2Change(); };
-    const auto tracerT = [this] { lancerCommande([this] { vueTemporelle_->TraceTemp(); }); };
+    const auto tracerT = [this] { executer([this] { vueTemporelle_->TraceTemp(); }); };
     Signaux->GraphTemp1->surClic = tracerT;
     Signaux->GraphTemp2->surClic = tracerT;
-    const auto tracerF = [this] { lancerCommande([this] { vueFrequentielle_->TraceTFR(); }); };
+    const auto tracerF = [this] { executer([this] { vueFrequentielle_->TraceTFR(); }); };
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         b->surClic = tracerF;
     }
     connecterLectures();
     connect(Fourier->LanceTFR, &QPushButton::clicked, this,
-            [this] { lancerCommande([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
+            [this] { executer([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
 }
 
 void TSonagrix::connecterLectures() {
@@ -172,15 +161,11 @@ void TSonagrix::ordreTabulation() {
 }
 
 void TSonagrix::ouvrirChemin(const QString& chemin) {
-    lancerCommande([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
+    executer([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {
     AvecRapportErreurs(dialogues_, commande);
-}
-
-void TSonagrix::lancerCommande(const std::function<void()>& commande) {
-    executer(commande);
 }
 
 void TSonagrix::Imprimer1Click() {
@@ -193,14 +178,12 @@ void TSonagrix::Imprimer1Click() {
 void TSonagrix::closeEvent(QCloseEvent* evenement) {
     // Fermer la fenêtre principale termine le programme, sans question ni journal.
     evenement->accept();
-    if (commandes_.terminer) {
-        commandes_.terminer();
-    }
+    commandes_.terminer();
 }
 
 void TSonagrix::keyPressEvent(QKeyEvent* evenement) {
-    if (evenement->key() == Qt::Key_F1 && commandes_.aideContextuelle) {
-        lancerCommande(commandes_.aideContextuelle);
+    if (evenement->key() == Qt::Key_F1) {
+        executer([this] { commandes_.aideContextuelle(); });
         return;
     }
     QMainWindow::keyPressEvent(evenement);
@@ -298,25 +281,17 @@ void TSonagrix::definirBarreFrequence(int minimum, int maximum, int position) {
 }
 
 void TSonagrix::enregistrerTransformee() {
-    if (commandes_.enregistrer) {
-        commandes_.enregistrer();
-    }
+    commandes_.enregistrer();
 }
 
 void TSonagrix::enregistrerTransformeeSous() {
-    if (commandes_.enregistrerSous) {
-        commandes_.enregistrerSous();
-    }
+    commandes_.enregistrerSous();
 }
 
 void TSonagrix::montrerFenetreResultats() {
-    if (commandes_.montrerResultats) {
-        commandes_.montrerResultats();
-    }
+    commandes_.montrerResultats();
 }
 
 void TSonagrix::quitterApplication() {
-    if (commandes_.terminer) {
-        commandes_.terminer();
-    }
+    commandes_.terminer();
 }

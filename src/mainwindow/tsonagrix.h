@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/barre_etat.h"
-#include "mainwindow/commandes_externes.h"
+#include "mainwindow/commandes_programme.h"
 #include "mainwindow/groupe_fichiers.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
@@ -20,10 +20,9 @@ struct EspaceTFR;
 // des sous-systèmes, chacune à travers le rapport général d'erreurs.
 class TSonagrix : public QMainWindow, public Fenetre {
 public:
-    TSonagrix(EtatAnalyse& etat, Dialogues& dialogues);
+    TSonagrix(EtatAnalyse& etat, Dialogues& dialogues, CommandesProgramme& commandes);
     ~TSonagrix() override;
 
-    void definirCommandes(CommandesExternes commandes) { commandes_ = std::move(commandes); }
     // Exécute une entrée appelée par Qt : une erreur s'affiche, le programme continue.
     void executer(const std::function<void()>& commande);
     // Commande d'ouverture sur un chemin donné (argument, fichier déposé), sans la boîte.
@@ -69,12 +68,11 @@ private:
     void ordreTabulation();
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
-    void lancerCommande(const std::function<void()>& commande);
     void Imprimer1Click();
 
     EtatAnalyse& etat_;
     Dialogues& dialogues_;
-    CommandesExternes commandes_;
+    CommandesProgramme& commandes_;
     // Brouillon de la transformée, gardé pour toute l'exécution avec sa table des angles.
     std::unique_ptr<EspaceTFR> espaceTFR_;
 

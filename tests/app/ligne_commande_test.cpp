@@ -59,6 +59,68 @@ TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
     }
 }
 
+// Ce que l'analyse des options ne doit pas changer : seules les écritures --aide, --help, -h
+// et --version comptent, et le premier argument qui décide l'emporte sur les suivants.
+TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
+    const QString ici = QDir::currentPath();
+    struct Cas {
+        QStringList arguments;
+        Action action;
+        QString chemin;
+        QString erreur;
+    };
+    const auto inconnue = [](const char* option) {
+        return QStringLiteral("option inconnue « %1 »").arg(QLatin1String(option));
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("--h")}, Action::Refus, {}, inconnue("--h")},
+        {{QStringLiteral("-hh")}, Action::Refus, {}, inconnue("-hh")},
+        {{QStringLiteral("-aide")}, Action::Refus, {}, inconnue("-aide")},
+        {{QStringLiteral("-version")}, Action::Refus, {}, inconnue("-version")},
+        {{QStringLiteral("--aide=oui")}, Action::Refus, {}, inconnue("--aide=oui")},
+        {{QStringLiteral("--version=2")}, Action::Refus, {}, inconnue("--version=2")},
+        {{QStringLiteral("-h=x")}, Action::Refus, {}, inconnue("-h=x")},
+        {{QStringLiteral("---")}, Action::Refus, {}, inconnue("---")},
+        {{QStringLiteral("--AIDE")}, Action::Refus, {}, inconnue("--AIDE")},
+        {{QStringLiteral("--version"), QStringLiteral("--aide")}, Action::Version, {}, {}},
+        {{QStringLiteral("--aide"), QStringLiteral("--version")}, Action::Aide, {}, {}},
+        {{QStringLiteral("--aide"), QStringLiteral("--inconnue")}, Action::Aide, {}, {}},
+        {{QStringLiteral("--inconnue"), QStringLiteral("--aide")},
+         Action::Refus,
+         {},
+         inconnue("--inconnue")},
+        {{QString(), QStringLiteral("--aide")},
+         Action::Refus,
+         {},
+         QStringLiteral("chemin de fichier vide")},
+        {{QStringLiteral("--aide"), QString()}, Action::Aide, {}, {}},
+        {{QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("--version")},
+         Action::Version,
+         {},
+         {}},
+        {{QStringLiteral("--"), QString()},
+         Action::Refus,
+         {},
+         QStringLiteral("chemin de fichier vide")},
+        {{QStringLiteral("--"), QStringLiteral("--")},
+         Action::Lancer,
+         ici + QStringLiteral("/--"),
+         {}},
+        {{QStringLiteral("-")}, Action::Lancer, ici + QStringLiteral("/-"), {}},
+        {{QStringLiteral("-"), QStringLiteral("--"), QStringLiteral("-h")},
+         Action::Refus,
+         {},
+         QStringLiteral("un seul fichier à la fois (2 donnés)")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());
+        const LigneCommande ligne = LireLigneCommande(c.arguments);
+        EXPECT_EQ(ligne.action, c.action);
+        EXPECT_EQ(ligne.chemin, c.chemin);
+        EXPECT_EQ(ligne.erreur, c.erreur);
+    }
+}
+
 struct Sortie {
     int code = -1;
     QString sortie;

@@ -1,15 +1,17 @@
 #include "app/environnement.h"
+#include "app/preparer_application.h"
 
 #include <QApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
-// Un seul QApplication pour tous les tests, sur la plate-forme « offscreen ».
+// Un seul QApplication pour tous les tests, sur la plate-forme « offscreen », préparée comme
+// celle du programme (style, police, traduction).
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PreparerRepertoireExecution();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Windows"));
+    PreparerApplication();
     return RUN_ALL_TESTS();
 }
