@@ -5,19 +5,13 @@
 
 #include <QString>
 
-// Fenêtre et boîtes qui ne font rien, pour le fuzzeur du lecteur : elles retiennent seulement
-// si le calcul du volume a été franchi et piègent une progression hors de ]0, 1].
+// Fenêtre et boîtes qui ne font rien, pour le fuzzeur du lecteur : elles piègent seulement une
+// progression hors de ]0, 1].
 class FenetreMuette : public FenetreSansEcran, public Dialogues {
 public:
-    bool volumeCalcule = false;
-
     // Fenetre
     Dialogues& dialogues() override { return *this; }
-    void panneau(int index, const QString& texte) override {
-        if (index == 0 && texte == QStringLiteral("Détermination durée")) {
-            volumeCalcule = true;
-        }
-    }
+    void panneau(int, const QString&) override {}
     void afficherProgression(const QString&, float fraction) override {
         if (!(fraction > 0.0F && fraction <= 1.0F)) {
             __builtin_trap();

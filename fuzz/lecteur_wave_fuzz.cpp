@@ -83,13 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille) {
     RemettreFaits(etat);
     FenetreMuette fenetre;
     IssueLecture issue;
+    SuiviLecture suivi;
     try {
-        LireWave(banc.fichier.remplir(octets, taille), etat, fenetre);
+        LireWave(banc.fichier.remplir(octets, taille), etat, fenetre, suivi);
         issue.terminee = true;
     } catch (const ErreurSignalee&) {
         // Fin de fichier atteinte trop tôt : issue prévue.
     }
-    issue.volumeCalcule = fenetre.volumeCalcule;
+    issue.volumeCalcule = suivi.volumeCalcule;
     const QString viole = InvariantViole(etat, issue);
     if (!viole.isEmpty()) {
         std::fprintf(stderr, "invariant violé : %s\n", viole.toUtf8().constData());

@@ -1,7 +1,7 @@
 #include "app/initialise.h"
 
 #include "common/erreur_signalee.h"
-#include "fourier/phase_table.h"
+#include "fourier/etat_depart.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
@@ -9,7 +9,8 @@
 
 void Initialise(EtatAnalyse& etat, Fenetre& fenetre, const QString& repertoireTravail,
                 const ReglagesRegionaux& reglages) {
-    etat.Reglages = reglages;
+    // Les réglages d'abord : la première ligne du journal est datée avec eux.
+    PreparerEtatDepart(etat, reglages);
     etat.RepDepart = repertoireTravail;
     etat.NomTrace = etat.RepDepart + QStringLiteral("/Sonagrix.log");
     try {
@@ -20,9 +21,5 @@ void Initialise(EtatAnalyse& etat, Fenetre& fenetre, const QString& repertoireTr
                                                   "Sonagrix fonctionnera sans journal.")
                                        .arg(etat.NomTrace, e.texte()));
     }
-    etat.EcrasementAccepte = false;
-    etat.TransformeeSauvee = true;
-    etat.DebutVue = 0;
-    RemplirTableCos(etat.TableCos);
     EcrireTrace(etat, QStringLiteral(" : fin d'initialisation des variables "));
 }

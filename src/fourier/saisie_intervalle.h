@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QString>
+
 struct EtatAnalyse;
 class Fenetre;
 
+// Issue d'un gestionnaire de saisie : la valeur est retenue dans l'état, ou elle ne l'est
+// pas et refus dit pourquoi à l'utilisateur (vide quand le champ est vide : rien n'est jugé).
+struct IssueSaisie {
+    bool retenue = false;
+    QString refus;
+};
+
 // Gestionnaires des champs Ana1 (premier point) et Expo (exposant de la longueur).
-void Ana1Change(EtatAnalyse& etat, Fenetre& fenetre);
-void ExpoChange(EtatAnalyse& etat, Fenetre& fenetre);
+IssueSaisie Ana1Change(EtatAnalyse& etat, Fenetre& fenetre);
+IssueSaisie ExpoChange(EtatAnalyse& etat, Fenetre& fenetre);
 void Ana1Click(EtatAnalyse& etat, Fenetre& fenetre);
 void ExpoClick(EtatAnalyse& etat, Fenetre& fenetre);

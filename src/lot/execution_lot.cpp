@@ -1,10 +1,9 @@
 #include "lot/execution_lot.h"
 
-#include "common/conversion_entier.h"
 #include "common/erreur_signalee.h"
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
-#include "fourier/phase_table.h"
+#include "fourier/etat_depart.h"
 #include "lot/fenetre_lot.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
@@ -12,10 +11,10 @@
 #include "results/enregistrer_image.h"
 #include "results/fichier_existe.h"
 #include "results/rendu_resultat.h"
+#include "state/entier_valide.h"
 #include "state/etat_analyse.h"
-#include "wave/intervalle_defaut.h"
-#include "wave/lire_wave.h"
-#include "wave/nom_base.h"
+#include "state/rapport_erreur.h"
+#include "wave/commande_ouvrir.h"
 
 #include <memory>
 #include <vector>
@@ -32,27 +31,22 @@ void EcrireMessages(FenetreLot& fenetre, const Ecrire& ecrire) {
 }
 
 // Donne au champ le texte voulu, comme une frappe : vrai si la valeur a été retenue.
-bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const int32_t& valeurRetenue,
-            const Ecrire& ecrire) {
+bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const Ecrire& ecrire) {
     if (texte.isEmpty()) {
-        ecrire(QStringLiteral("Entrer une expression valide de nombre entier"));
+        ecrire(TexteEntierInvalide());
         return false;
     }
     try {
-        fenetre.definirTexteChamp(champ, texte);
-        if (!fenetre.messages().isEmpty()) {
-            EcrireMessages(fenetre, ecrire); // chiffres seulement
-            return false;
+        const IssueSaisie issue = fenetre.saisir(champ, texte);
+        fenetre.messages().clear(); // le refus dit déjà ce que disent les boîtes
+        if (!issue.retenue) {
+            ecrire(issue.refus);
         }
-        if (valeurRetenue != EntierDeTexte(texte)) {
-            ecrire(fenetre.textePanneau(1)); // la borne permise
-            return false;
-        }
-    } catch (const ErreurSignalee& e) {
-        ecrire(e.message());
+        return issue.retenue;
+    } catch (...) {
+        ecrire(TexteErreur(std::current_exception()));
         return false;
     }
-    return true;
 }
 
 bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& options,
@@ -61,11 +55,10 @@ bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& o
         // Le plus court intervalle d'abord, pour que le premier point soit jugé seul.
         fenetre.definirTexteChamp(Champ::Expo, QStringLiteral("1"));
     }
-    if (options.debut && !Saisir(fenetre, Champ::Ana1, *options.debut, etat.DebutAna, ecrire)) {
+    if (options.debut && !Saisir(fenetre, Champ::Ana1, *options.debut, ecrire)) {
         return false;
     }
-    return !options.exposant ||
-           Saisir(fenetre, Champ::Expo, *options.exposant, etat.ExpoAna, ecrire);
+    return !options.exposant || Saisir(fenetre, Champ::Expo, *options.exposant, ecrire);
 }
 
 struct Sortie {
@@ -114,19 +107,16 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     RemettreANeuf(*etat_);
     signal_ = signal;
     EtatAnalyse& etat = *etat_;
-    etat.Reglages = reglages_;
     etat.JournalDesactive = true; // le lot ne tient pas de journal
-    etat.TransformeeSauvee = true;
-    RemplirTableCos(etat.TableCos);
+    PreparerEtatDepart(etat, reglages_);
     fenetre_ = std::make_unique<FenetreLot>(etat);
     FenetreLot& fenetre = *fenetre_;
 
-    fenetre.definirTexteChamp(Champ::NomWave, signal);
     try {
-        LireWave(signal, etat, fenetre);
-    } catch (const ErreurSignalee& e) {
+        OuvrirChemin(etat, fenetre, signal);
+    } catch (...) {
         EcrireMessages(fenetre, ecrire);
-        ecrire(e.message());
+        ecrire(TexteErreur(std::current_exception()));
         return LotRefuse;
     }
     if (!etat.SignalValide) {
@@ -134,9 +124,6 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
         return LotRefuse;
     }
     fenetre.messages().clear(); // avertissements d'un signal utilisable : rien à signaler
-    etat.NomBase = NomBaseDe(signal);
-    DefinirAnalyseParDefaut(etat, fenetre);
-    fenetre.messages().clear();
     if (!FixerIntervalle(etat, fenetre, options, ecrire)) {
         return LotRefuse;
     }
@@ -144,8 +131,8 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     return LotReussi;
 }
 
-QString AnalyseLot::nomBase() const {
-    return etat_->NomBase;
+QString AnalyseLot::nomCsv() const {
+    return etat_->NomCsv;
 }
 
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
@@ -158,13 +145,7 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
     }
     if (bmp) {
         sorties.push_back({*bmp, [&e, &fenetre] {
-                               const TextesResultat textes{fenetre.texteChamp(Champ::NomWave),
-                                                           fenetre.texteChamp(Champ::Ana1),
-                                                           fenetre.texteChamp(Champ::AnaLong),
-                                                           fenetre.texteChamp(Champ::FrEch),
-                                                           fenetre.texteChamp(Champ::NbCanaux),
-                                                           fenetre.texteChamp(Champ::Dyn)};
-                               return OctetsBmp(DessinerResultat(e, textes));
+                               return OctetsBmp(DessinerResultat(e, TextesDesChamps(fenetre)));
                            }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
@@ -179,7 +160,7 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
     }
     std::optional<QString> csv = options.csv;
     if (!csv && !options.bmp) {
-        csv = analyse.nomBase() + QStringLiteral(".csv");
+        csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
     }
     return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
 }

@@ -28,8 +28,8 @@ public:
     // Lit le signal, fixe l'intervalle avec les règles de la saisie et calcule la
     // transformée : LotReussi, ou LotRefuse après avoir dit pourquoi.
     int analyser(const QString& signal, const OptionsLot& options, const EcrireMessage& ecrire);
-    // Chemin du signal analysé sans extension.
-    QString nomBase() const;
+    // Nom de la transformée que l'ouverture du signal analysé propose.
+    QString nomCsv() const;
     // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
     // (fichier présent sans ecraser) ou LotEchecEcriture.
     int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,

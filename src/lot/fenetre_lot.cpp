@@ -1,21 +1,13 @@
 #include "lot/fenetre_lot.h"
 
-#include "fourier/saisie_intervalle.h"
-#include "mainwindow/entier_valide.h"
+#include "state/entier_valide.h"
+#include "state/textes_initiaux.h"
 
 FenetreLot::FenetreLot(EtatAnalyse& etat) : etat_(etat) {
-    // Textes de départ des champs de la fenêtre principale que lit l'image de résultat.
-    champs_[Champ::NomWave] = QStringLiteral("Nom du fichier signal (*.wav)");
-    champs_[Champ::Ana1] = QStringLiteral("1er pt");
-    champs_[Champ::Expo] = QStringLiteral("NN");
-    champs_[Champ::AnaLong] = QStringLiteral("Nb pts");
-    champs_[Champ::FrEch] = QStringLiteral("Fréquence d'échantillonnage");
-    champs_[Champ::NbCanaux] = QStringLiteral("Mono ou stéréo");
-    champs_[Champ::Dyn] = QStringLiteral("8 bits ou 16 bits");
-}
-
-void FenetreLot::panneau(int index, const QString& texte) {
-    panneaux_.at(static_cast<std::size_t>(index)) = texte;
+    // Du premier au dernier champ de l'énumération.
+    for (int c = static_cast<int>(Champ::NomWave); c <= static_cast<int>(Champ::DernFreq); ++c) {
+        champs_[static_cast<Champ>(c)] = TexteInitial(static_cast<Champ>(c));
+    }
 }
 
 void FenetreLot::definirTexteChamp(Champ champ, const QString& texte) {
@@ -24,10 +16,16 @@ void FenetreLot::definirTexteChamp(Champ champ, const QString& texte) {
     }
     champs_[champ] = texte;
     if (champ == Champ::Ana1) {
-        Ana1Change(etat_, *this);
+        issue_ = Ana1Change(etat_, *this);
     } else if (champ == Champ::Expo) {
-        ExpoChange(etat_, *this);
+        issue_ = ExpoChange(etat_, *this);
     }
+}
+
+IssueSaisie FenetreLot::saisir(Champ champ, const QString& texte) {
+    issue_ = {true, {}};
+    definirTexteChamp(champ, texte);
+    return issue_;
 }
 
 bool FenetreLot::entierValide(const QString& texte) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "fourier/saisie_intervalle.h"
 #include "state/dialogues.h"
 #include "state/fenetre_sans_ecran.h"
 
 #include <QMap>
 #include <QStringList>
-#include <array>
 
 struct EtatAnalyse;
 
@@ -27,25 +27,27 @@ public:
 };
 
 // Fenêtre sans écran pour sonagrix-lot : les mêmes commandes que la fenêtre principale
-// (lecteur, saisie de l'intervalle, transformée) y écrivent leurs champs et leurs panneaux,
-// les tracés ne dessinent rien. Les gestionnaires d'Ana1 et d'Expo s'exécutent comme dans
-// la fenêtre, imbriqués, quand leur texte change.
+// (ouverture, saisie de l'intervalle, transformée) y écrivent leurs champs, partis des textes
+// de départ de la fenêtre ; panneaux et tracés ne montrent rien. Les gestionnaires d'Ana1 et
+// d'Expo s'exécutent comme dans la fenêtre, imbriqués, quand leur texte change.
 class FenetreLot : public FenetreSansEcran {
 public:
     explicit FenetreLot(EtatAnalyse& etat);
 
     Dialogues& dialogues() override { return dialogues_; }
-    void panneau(int index, const QString& texte) override;
+    void panneau(int, const QString&) override {}
     QString texteChamp(Champ champ) const override { return champs_.value(champ); }
     void definirTexteChamp(Champ champ, const QString& texte) override;
     bool entierValide(const QString& texte) override;
 
-    QString textePanneau(int index) const { return panneaux_.at(static_cast<std::size_t>(index)); }
+    // Donne au champ le texte voulu, comme une frappe, et rend l'issue de son gestionnaire ;
+    // un texte inchangé ne déclenche rien et reste retenu.
+    IssueSaisie saisir(Champ champ, const QString& texte);
     QStringList& messages() { return dialogues_.messages; }
 
 private:
     EtatAnalyse& etat_;
     DialoguesLot dialogues_;
     QMap<Champ, QString> champs_;
-    std::array<QString, 3> panneaux_;
+    IssueSaisie issue_; // celle du dernier gestionnaire revenu : le plus extérieur
 };

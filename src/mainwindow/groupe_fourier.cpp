@@ -1,6 +1,7 @@
 #include "mainwindow/groupe_fourier.h"
 
 #include "mainwindow/controles.h"
+#include "state/textes_initiaux.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -47,12 +48,12 @@ QWidget* GroupeFourier::creerPanneauBas() {
     auto* panneau = new QLabel(this);
     panneau->setObjectName(QStringLiteral("Panel12"));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PremFreq = NouveauChamp(QStringLiteral("PremFreq"), QStringLiteral("Gauche"), {0, 0, 65, 21},
-                            panneau, true, true);
+    PremFreq = NouveauChamp(QStringLiteral("PremFreq"), TexteInitial(Champ::PremFreq),
+                            {0, 0, 65, 21}, panneau, true, true);
     ScrollBar2 = new BarreDefilement(QStringLiteral("ScrollBar2"), panneau);
     ScrollBar2->setGeometry(64, 0, 257, 17);
-    DernFreq = NouveauChamp(QStringLiteral("DernFreq"), QStringLiteral("Droite"), {320, 0, 65, 21},
-                            panneau, true, true);
+    DernFreq = NouveauChamp(QStringLiteral("DernFreq"), TexteInitial(Champ::DernFreq),
+                            {320, 0, 65, 21}, panneau, true, true);
     LanceTFR = new BoutonCommande(QStringLiteral("Lancer la transformation de Fourier"), panneau);
     LanceTFR->setObjectName(QStringLiteral("LanceTFR"));
     LanceTFR->setGeometry(400, 0, 369, 17);

@@ -1,6 +1,7 @@
 #include "mainwindow/groupe_signaux.h"
 
 #include "mainwindow/controles.h"
+#include "state/textes_initiaux.h"
 
 #include <QResizeEvent>
 #include <algorithm>
@@ -57,11 +58,11 @@ QGroupBox* GroupeSignaux::creerCanal1() {
     QGroupBox* boite = boiteCanal(QStringLiteral("Canal1Box"), QStringLiteral("Canal 1"), this);
     GraphTemp1 = new BoiteDessin(QStringLiteral("GraphTemp1"), boite);
     QLabel* panneau = Panel10 = panneauRelief(QStringLiteral("Panel10"), boite);
-    PremierPoint = NouveauChamp(QStringLiteral("PremierPoint"), QStringLiteral("Gauche"),
+    PremierPoint = NouveauChamp(QStringLiteral("PremierPoint"), TexteInitial(Champ::PremierPoint),
                                 {0, 0, 65, 21}, panneau);
     ScrollBar1 = new BarreDefilement(QStringLiteral("ScrollBar1"), panneau);
     ScrollBar1->setGeometry(64, 0, 257, 17);
-    DernierPoint = NouveauChamp(QStringLiteral("DernierPoint"), QStringLiteral("Droite"),
+    DernierPoint = NouveauChamp(QStringLiteral("DernierPoint"), TexteInitial(Champ::DernierPoint),
                                 {320, 0, 65, 21}, panneau);
     return boite;
 }
@@ -79,11 +80,12 @@ QGroupBox* GroupeSignaux::creerCanal2() {
     panneau->setIndent(0);
     panneau->setTextFormat(Qt::PlainText);
     Ana1 =
-        NouveauChamp(QStringLiteral("Ana1"), QStringLiteral("1er pt"), {48, -4, 65, 21}, panneau);
-    Expo = NouveauChamp(QStringLiteral("Expo"), QStringLiteral("NN"), {152, -4, 33, 21}, panneau);
-    AnaLong = NouveauChamp(QStringLiteral("AnaLong"), QStringLiteral("Nb pts"), {200, -4, 65, 21},
-                           panneau, true, true);
-    AnaFin = NouveauChamp(QStringLiteral("AnaFin"), QStringLiteral("Dernier pt"), {304, -4, 81, 21},
+        NouveauChamp(QStringLiteral("Ana1"), TexteInitial(Champ::Ana1), {48, -4, 65, 21}, panneau);
+    Expo =
+        NouveauChamp(QStringLiteral("Expo"), TexteInitial(Champ::Expo), {152, -4, 33, 21}, panneau);
+    AnaLong = NouveauChamp(QStringLiteral("AnaLong"), TexteInitial(Champ::AnaLong),
+                           {200, -4, 65, 21}, panneau, true, true);
+    AnaFin = NouveauChamp(QStringLiteral("AnaFin"), TexteInitial(Champ::AnaFin), {304, -4, 81, 21},
                           panneau, true, true);
     return boite;
 }

@@ -9,6 +9,7 @@
 #include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "state/etat_analyse.h"
+#include "state/fenetre.h"
 
 #include <array>
 #include <optional>
@@ -106,6 +107,12 @@ void DessinerGraduations(Toile& toile, int32_t n, int32_t freqEchant, const QFon
 }
 
 } // namespace
+
+TextesResultat TextesDesChamps(const Fenetre& fenetre) {
+    return {fenetre.texteChamp(Champ::NomWave),  fenetre.texteChamp(Champ::Ana1),
+            fenetre.texteChamp(Champ::AnaLong),  fenetre.texteChamp(Champ::FrEch),
+            fenetre.texteChamp(Champ::NbCanaux), fenetre.texteChamp(Champ::Dyn)};
+}
 
 LignesEnTete ConstruireEnTete(const TextesResultat& textes, QChar separateur) {
     const std::optional<int32_t> a = EntierDuChamp(textes.Ana1);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct EtatAnalyse;
+class Fenetre;
 
 // Textes des champs de la fenêtre principale que montre l'en-tête de l'image.
 struct TextesResultat {
@@ -17,6 +18,9 @@ struct TextesResultat {
     QString NbCanaux;
     QString Dyn;
 };
+
+// Ces textes tels que la fenêtre (ou une fenêtre sans écran) les montre.
+TextesResultat TextesDesChamps(const Fenetre& fenetre);
 
 // Les trois lignes encadrées de l'en-tête.
 struct LignesEnTete {

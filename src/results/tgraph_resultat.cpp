@@ -85,19 +85,13 @@ QWidget* TGraphResultat::boiteDessin() const {
     return PaintBox2;
 }
 
-TextesResultat TGraphResultat::textesChamps() const {
-    return {principale_.texteChamp(Champ::NomWave),  principale_.texteChamp(Champ::Ana1),
-            principale_.texteChamp(Champ::AnaLong),  principale_.texteChamp(Champ::FrEch),
-            principale_.texteChamp(Champ::NbCanaux), principale_.texteChamp(Champ::Dyn)};
-}
-
 void TGraphResultat::Dessine(QPainter& peintre) {
     // À chaque peinture : la fenêtre ne peut rester en taille normale.
     if (!isMaximized()) {
         setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
                        Qt::WindowMaximized);
     }
-    etat_.ImageResultat = DessinerResultat(etat_, textesChamps());
+    etat_.ImageResultat = DessinerResultat(etat_, TextesDesChamps(principale_));
     peintre.drawImage(0, 0, etat_.ImageResultat);
     if (etat_.GrapheActive) {
         ScrollBox1->horizontalScrollBar()->setValue(0);
@@ -134,7 +128,7 @@ bool TGraphResultat::event(QEvent* evenement) {
 void TGraphResultat::SavePicture() {
     // Enregistrer avant toute peinture : l'image est d'abord dessinée.
     if (etat_.ImageResultat.isNull()) {
-        etat_.ImageResultat = DessinerResultat(etat_, textesChamps());
+        etat_.ImageResultat = DessinerResultat(etat_, TextesDesChamps(principale_));
     }
     EnregistrerImage(etat_, principale_.dialogues());
 }

@@ -40,7 +40,6 @@ private:
     void creerMenus();
     QAction* action(const QString& nomObjet, const QString& legende,
                     void (TGraphResultat::*commande)());
-    TextesResultat textesChamps() const;
 
     EtatAnalyse& etat_;
     Fenetre& principale_;

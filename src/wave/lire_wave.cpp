@@ -19,8 +19,8 @@ QString NonRespecte() {
 
 class LectureWave {
 public:
-    LectureWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre)
-        : lecteur_(chemin), etat_(etat), fenetre_(fenetre) {}
+    LectureWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi)
+        : lecteur_(chemin), etat_(etat), fenetre_(fenetre), suivi_(suivi) {}
 
     void executer();
 
@@ -69,6 +69,7 @@ private:
     LecteurOctets lecteur_;
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
+    SuiviLecture& suivi_;
     bool profondeurRefusee_ = false;
     int64_t debutFormat_ = 12;  // position de la section format
     uint32_t tailleFormat_ = 0; // longueur qu'elle annonce
@@ -332,6 +333,7 @@ void LectureWave::executer() {
     chercherData();
     calculerVolume();
     calculerDuree();
+    suivi_.volumeCalcule = true;
     lireDonnees();
     if (etat_.SignalValide) {
         message(QStringLiteral("Chargement terminé sans erreur."));
@@ -341,7 +343,12 @@ void LectureWave::executer() {
 
 } // namespace
 
-void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre) {
-    LectureWave lecture(chemin, etat, fenetre); // étape 1 : ouverture
+void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi) {
+    LectureWave lecture(chemin, etat, fenetre, suivi); // étape 1 : ouverture
     lecture.executer();
 } // le lecteur referme le fichier, y compris quand une exception remonte
+
+void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre) {
+    SuiviLecture suivi;
+    LireWave(chemin, etat, fenetre, suivi);
+}

@@ -11,3 +11,10 @@ class Fenetre;
 // atteinte trop tôt) lève ErreurSignalee et laisse l'état de la dernière étape atteinte ;
 // le fichier est refermé dans tous les cas.
 void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre);
+
+// Étapes franchies par une lecture, connues même quand une erreur l'interrompt.
+struct SuiviLecture {
+    bool volumeCalcule = false; // trames comptées et durée déterminée : reste le décodage
+};
+// La même lecture, suivie.
+void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi);

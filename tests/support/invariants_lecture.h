@@ -8,7 +8,7 @@
 // le reste du programme s'y fie sans revérifier. Partagé par le fuzzeur du lecteur et par le
 // test qui rejoue ses trouvailles.
 struct IssueLecture {
-    bool volumeCalcule = false; // l'étape « Détermination durée » a été atteinte
+    bool volumeCalcule = false; // SuiviLecture::volumeCalcule de la lecture
     bool terminee = false;      // LireWave est revenu sans erreur de lecture
 };
 

@@ -24,13 +24,14 @@ TEST(RegressionsFuzz, ChaqueEntreeLaisseUnEtatCoherent) {
         EtatAnalyse* etat = &programme.etat();
         FenetreTemoin fenetre(programme.fenetre());
         IssueLecture issue;
+        SuiviLecture suivi;
         try {
-            LireWave(dossier.filePath(nom), *etat, fenetre);
+            LireWave(dossier.filePath(nom), *etat, fenetre, suivi);
             issue.terminee = true;
         } catch (const ErreurSignalee& e) {
             EXPECT_EQ(e.texte(), QStringLiteral("Lecture au-delà de la fin de fichier"));
         }
-        issue.volumeCalcule = fenetre.evenements.contains(QStringLiteral("0|Détermination durée"));
+        issue.volumeCalcule = suivi.volumeCalcule;
         EXPECT_EQ(InvariantViole(*etat, issue), QString());
     }
 }
