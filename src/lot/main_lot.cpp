@@ -1,5 +1,6 @@
 #include "app/environnement.h"
 #include "app/ligne_commande.h"
+#include "app/preparer_application.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         PreparerRepertoireExecution();
         application = std::make_unique<QGuiApplication>(argc, argv);
+        PreparerPoliceEtTraduction(); // l'application telle que la fenêtre la prépare
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
