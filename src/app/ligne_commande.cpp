@@ -1,5 +1,7 @@
 #include "app/ligne_commande.h"
 
+#include "app/version.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
@@ -82,11 +84,6 @@ QString UsageSonagrix() {
         "\n"
         "Le journal Sonagrix.log s'écrit dans le dossier de lancement.\n"
         "Codes de sortie : 0 fin normale ; 1 aucun affichage graphique ; 2 arguments refusés.\n");
-}
-
-QString TexteVersion(const QString& programme) {
-    return programme + QStringLiteral(" " SONAGRIX_VERSION "\n") +
-           QStringLiteral("Spectre des sons courts enregistrés en WAVE PCM.\n");
 }
 
 int RepondreSansFenetre(const LigneCommande& ligne) {

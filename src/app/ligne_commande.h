@@ -20,8 +20,6 @@ inline constexpr int SonagrixArgumentsRefuses = 2;
 LigneCommande LireLigneCommande(const QStringList& arguments);
 
 QString UsageSonagrix();
-// « programme 1.02 » suivi d'une ligne qui dit ce qu'est l'outil.
-QString TexteVersion(const QString& programme);
 
 // Affiche l'aide, la version ou le refus et rend le code de sortie.
 int RepondreSansFenetre(const LigneCommande& ligne);

@@ -1,6 +1,6 @@
 #include "app/environnement.h"
-#include "app/ligne_commande.h"
-#include "app/preparer_application.h"
+#include "app/police_traduction.h"
+#include "app/version.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"

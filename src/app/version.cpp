@@ -1,0 +1,6 @@
+#include "app/version.h"
+
+QString TexteVersion(const QString& programme) {
+    return programme + QStringLiteral(" " SONAGRIX_VERSION "\n") +
+           QStringLiteral("Spectre des sons courts enregistrés en WAVE PCM.\n");
+}
