@@ -47,3 +47,121 @@ TEST(OptionsLot, ArgumentsReconnusEtRefuses) {
         EXPECT_TRUE(erreur.startsWith(QString::fromUtf8(c.debutErreur))) << erreur.toStdString();
     }
 }
+
+namespace {
+
+// Ce que la lecture retient, en une ligne : le refus et son message, ou les options.
+QString Photo(const QStringList& arguments) {
+    QString erreur;
+    const std::optional<OptionsLot> o = LireOptionsLot(arguments, erreur);
+    if (!o) {
+        return QStringLiteral("refus : ") + erreur;
+    }
+    QStringList champs;
+    const auto valeur = [&champs](const char* nom, const std::optional<QString>& v) {
+        if (v) {
+            champs << QStringLiteral("%1=«%2»").arg(QLatin1String(nom), *v);
+        }
+    };
+    if (o->aide) {
+        champs << QStringLiteral("aide");
+    }
+    if (!o->signal.isEmpty() || (!o->aide && !o->dossier)) {
+        champs << QStringLiteral("signal=«%1»").arg(o->signal);
+    }
+    if (!o->signaux.isEmpty()) {
+        champs << QStringLiteral("signaux=«%1»").arg(o->signaux.join(QStringLiteral("»«")));
+    }
+    valeur("debut", o->debut);
+    valeur("exposant", o->exposant);
+    valeur("csv", o->csv);
+    valeur("bmp", o->bmp);
+    valeur("dossier", o->dossier);
+    valeur("liste", o->liste);
+    valeur("taches", o->taches);
+    if (o->nombreTaches != 0) {
+        champs << QStringLiteral("nombreTaches=%1").arg(o->nombreTaches);
+    }
+    if (o->images) {
+        champs << QStringLiteral("images");
+    }
+    if (o->ecraser) {
+        champs << QStringLiteral("ecraser");
+    }
+    return champs.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Les écritures acceptées et refusées, l'ordre des refus et les messages, tels quels : une autre
+// façon de lire la ligne ne doit rien y changer.
+TEST(OptionsLot, EcrituresOrdreEtMessages) {
+    struct Cas {
+        QStringList arguments;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        // Valeur manquante, valeur qui ressemble à une option.
+        {{"--debut"}, "refus : Valeur manquante après --debut"},
+        {{"a.wav", "--csv"}, "refus : Valeur manquante après --csv"},
+        {{"--csv", "--bmp", "a.wav"}, "signal=«a.wav» csv=«--bmp»"},
+        {{"--debut", "--", "a.wav"}, "signal=«a.wav» debut=«--»"},
+        {{"--debut", "", "a.wav"}, "signal=«a.wav» debut=«»"},
+        // Options répétées.
+        {{"--debut", "1", "--debut", "2", "a.wav"}, "refus : Option donnée deux fois : --debut"},
+        {{"--ecraser", "--ecraser", "a.wav"}, "signal=«a.wav» ecraser"},
+        {{"--aide", "--aide"}, "aide"},
+        {{"--csv", "x", "--csv", "y", "--inconnue"}, "refus : Option donnée deux fois : --csv"},
+        // Écritures voisines : seules les écritures --nom, et -h, sont des options.
+        {{"--debut=5", "a.wav"}, "refus : Option inconnue : --debut=5"},
+        {{"--Debut", "5", "a.wav"}, "refus : Option inconnue : --Debut"},
+        {{"--deb", "5", "a.wav"}, "refus : Option inconnue : --deb"},
+        {{"--h"}, "refus : Option inconnue : --h"},
+        {{"--version"}, "refus : Option inconnue : --version"},
+        {{"-debut", "a.wav"},
+         "refus : Un seul fichier signal est attendu (reçu aussi a.wav) ; pour plusieurs "
+         "signaux : --dossier DOSSIER"},
+        {{"-hh"}, "signal=«-hh»"},
+        {{"-aide"}, "signal=«-aide»"},
+        {{"-"}, "signal=«-»"},
+        {{"-h"}, "aide"},
+        {{"--help"}, "aide"},
+        // Ordre entre --aide, options inconnues, valeurs manquantes et chemins.
+        {{"--aide", "--inconnue"}, "refus : Option inconnue : --inconnue"},
+        {{"--inconnue", "--aide"}, "refus : Option inconnue : --inconnue"},
+        {{"--aide", "--debut"}, "refus : Valeur manquante après --debut"},
+        {{"--aide", "a.wav", "b.wav"}, "aide signaux=«a.wav»«b.wav»"},
+        {{"--aide", "--csv", "x", "--dossier", "d"}, "aide csv=«x» dossier=«d»"},
+        {{"", "--aide"}, "aide signaux=«»"},
+        {{""}, "signal=«»"},
+        {{"", "b.wav"},
+         "refus : Un seul fichier signal est attendu (reçu aussi b.wav) ; pour plusieurs "
+         "signaux : --dossier DOSSIER"},
+        // « -- » : la suite n'est faite que de signaux.
+        {{"--"}, "refus : Fichier signal manquant"},
+        {{"--", "--aide"}, "signal=«--aide»"},
+        {{"--", "--"}, "signal=«--»"},
+        {{"--", "-h", "--dossier", "d"},
+         "refus : Un seul fichier signal est attendu (reçu aussi --dossier) ; pour plusieurs "
+         "signaux : --dossier DOSSIER"},
+        {{"--dossier", "d", "--", "--x", "-"}, "signaux=«--x»«-» dossier=«d»"},
+        // Options qui vont ensemble ou non, nombre de travailleurs.
+        {{"--dossier", "d", "--csv", "x", "a.wav"},
+         "refus : --csv ne va pas avec --dossier : chaque fichier y prend le nom de base de son "
+         "signal"},
+        {{"--images", "a.wav"}, "refus : --images ne sert qu'avec --dossier"},
+        {{"--taches", "2", "--liste", "l", "a.wav"}, "refus : --liste ne sert qu'avec --dossier"},
+        {{"--dossier", "d", "--taches", "0", "a.wav"},
+         "refus : La valeur de --taches doit être un nombre entier entre 1 et 1024 (reçu « 0 »)"},
+        {{"--dossier", "d", "--taches", "+3", "a.wav"},
+         "refus : La valeur de --taches doit être un nombre entier entre 1 et 1024 (reçu « +3 »)"},
+        {{"--dossier", "d", "--taches", "0012", "a.wav"},
+         "signaux=«a.wav» dossier=«d» taches=«0012» nombreTaches=12"},
+        {{"--dossier", "d"}, "refus : Fichier signal manquant"},
+        {{"--dossier", "d", "--liste", "-", "--images"}, "dossier=«d» liste=«-» images"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Photo(c.arguments), QString::fromUtf8(c.attendu))
+            << c.arguments.join(' ').toStdString();
+    }
+}
