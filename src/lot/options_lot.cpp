@@ -1,5 +1,7 @@
 #include "lot/options_lot.h"
 
+#include <QCommandLineParser>
+
 namespace {
 
 // Plus de travailleurs que cela n'apporte rien et épuiserait la mémoire (5 Mo chacun).
@@ -50,63 +52,118 @@ bool LireTaches(OptionsLot& options, QString& erreur) {
     return true;
 }
 
-} // namespace
+QCommandLineOption AvecValeur(const char* nom) {
+    return QCommandLineOption(QLatin1String(nom), {}, QStringLiteral("valeur"));
+}
 
-std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
-    OptionsLot options;
-    bool finOptions = false; // après « -- », tout argument est un nom de signal
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (!finOptions && argument == QLatin1String("--")) {
-            finOptions = true;
-            continue;
+// Les options de la commande, déclarées à Qt.
+struct Declaration {
+    QCommandLineOption debut = AvecValeur("debut");
+    QCommandLineOption exposant = AvecValeur("exposant");
+    QCommandLineOption csv = AvecValeur("csv");
+    QCommandLineOption bmp = AvecValeur("bmp");
+    QCommandLineOption dossier = AvecValeur("dossier");
+    QCommandLineOption liste = AvecValeur("liste");
+    QCommandLineOption taches = AvecValeur("taches");
+    QCommandLineOption images{QStringLiteral("images")};
+    QCommandLineOption ecraser{QStringLiteral("ecraser")};
+    QCommandLineOption aide{
+        QStringList{QStringLiteral("aide"), QStringLiteral("help"), QStringLiteral("h")}};
+    QCommandLineParser analyseur;
+    QString programme = QStringLiteral("sonagrix-lot");
+
+    Declaration() {
+        analyseur.addOptions(
+            {debut, exposant, csv, bmp, dossier, liste, taches, images, ecraser, aide});
+    }
+
+    // Vrai si Qt reconnaît l'argument comme une seule option écrite --nom (ou -h : Qt admet
+    // aussi --debut=5, -debut ou --h) ; aValeur dit alors si elle prend une valeur. Une
+    // valeur d'essai suit l'argument : une option à valeur la prend, une autre non.
+    bool reconnaitre(const QString& argument, bool& aValeur) {
+        if (!analyseur.parse({programme, argument, QStringLiteral("valeur")}) ||
+            analyseur.optionNames().size() != 1) {
+            return false;
         }
-        const auto option = [&](const char* nom) {
-            return !finOptions && argument == QLatin1String(nom);
-        };
-        auto valeur = [&](std::optional<QString>& cible) {
-            if (cible) {
+        const QString nom = analyseur.optionNames().first();
+        aValeur = analyseur.positionalArguments().isEmpty();
+        return argument == (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom;
+    }
+
+    // Chaque argument jugé dans l'ordre, le premier refus l'emporte. Un argument qui n'est pas
+    // une option, ou tout ce qui suit « -- », est un signal ; une valeur est prise telle
+    // quelle, même si elle commence par un tiret. Rend les options et leurs valeurs à lire.
+    std::optional<QStringList> trier(const QStringList& arguments, QStringList& signaux,
+                                     QString& erreur) {
+        QStringList retenus{programme};
+        QStringList valeursDonnees;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString& argument = arguments[i];
+            if (argument == QLatin1String("--")) {
+                signaux << arguments.mid(i + 1);
+                break;
+            }
+            if (!argument.startsWith(QLatin1String("--")) && argument != QLatin1String("-h")) {
+                signaux << argument;
+                continue;
+            }
+            bool aValeur = false;
+            if (!reconnaitre(argument, aValeur)) {
+                erreur = QStringLiteral("Option inconnue : %1").arg(argument);
+                return std::nullopt;
+            }
+            retenus << argument;
+            if (!aValeur) {
+                continue;
+            }
+            if (valeursDonnees.contains(argument)) {
                 erreur = QStringLiteral("Option donnée deux fois : %1").arg(argument);
-                return false;
+                return std::nullopt;
             }
             if (i + 1 >= arguments.size()) {
                 erreur = QStringLiteral("Valeur manquante après %1").arg(argument);
-                return false;
+                return std::nullopt;
             }
-            cible = arguments[++i];
-            return true;
-        };
-        bool correct = true;
-        if (option("--debut")) {
-            correct = valeur(options.debut);
-        } else if (option("--exposant")) {
-            correct = valeur(options.exposant);
-        } else if (option("--csv")) {
-            correct = valeur(options.csv);
-        } else if (option("--bmp")) {
-            correct = valeur(options.bmp);
-        } else if (option("--dossier")) {
-            correct = valeur(options.dossier);
-        } else if (option("--liste")) {
-            correct = valeur(options.liste);
-        } else if (option("--taches")) {
-            correct = valeur(options.taches);
-        } else if (option("--images")) {
-            options.images = true;
-        } else if (option("--ecraser")) {
-            options.ecraser = true;
-        } else if (option("--aide") || option("-h") || option("--help")) {
-            options.aide = true;
-        } else if (!finOptions && argument.startsWith(QLatin1String("--"))) {
-            erreur = QStringLiteral("Option inconnue : %1").arg(argument);
-            correct = false;
-        } else {
-            options.signaux << argument;
+            valeursDonnees << argument;
+            retenus << arguments[++i];
         }
-        if (!correct) {
-            return std::nullopt;
-        }
+        return retenus;
     }
+
+    std::optional<QString> valeur(const QCommandLineOption& option) const {
+        return analyseur.isSet(option) ? std::optional<QString>(analyseur.value(option))
+                                       : std::nullopt;
+    }
+
+    // Les options triées, lues par Qt.
+    OptionsLot lire(const QStringList& retenus, const QStringList& signaux) {
+        analyseur.parse(retenus);
+        OptionsLot options;
+        options.signaux = signaux;
+        options.debut = valeur(debut);
+        options.exposant = valeur(exposant);
+        options.csv = valeur(csv);
+        options.bmp = valeur(bmp);
+        options.dossier = valeur(dossier);
+        options.liste = valeur(liste);
+        options.taches = valeur(taches);
+        options.images = analyseur.isSet(images);
+        options.ecraser = analyseur.isSet(ecraser);
+        options.aide = analyseur.isSet(aide);
+        return options;
+    }
+};
+
+} // namespace
+
+std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
+    Declaration declaration;
+    QStringList signaux;
+    const std::optional<QStringList> retenus = declaration.trier(arguments, signaux, erreur);
+    if (!retenus) {
+        return std::nullopt;
+    }
+    OptionsLot options = declaration.lire(*retenus, signaux);
     if (options.aide) {
         return options;
     }
