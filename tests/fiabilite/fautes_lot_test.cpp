@@ -12,19 +12,53 @@
 
 namespace {
 
-enum class Faute { LectureSeule, Dossier, DossierAbsent, Plein };
+// Chemins de la commande qui échoue, et le fichier dont l'écriture échoue.
+struct Demande {
+    QString csv;
+    QString bmp;
+    QString rate;
+};
 
 struct Cas {
     const char* id;
-    Faute faute;
+    // Pourquoi le cas ne peut tourner sur cette machine ; vide s'il le peut.
+    std::string (*empeche)(DossierEssai& d);
+    // Met la faute en place, dans le dossier des signaux ou à côté.
+    void (*preparer)(DossierEssai& d, const QString& signaux, Demande& demande);
     const char* erreur;
+    bool rateEstUnDossier; // le fichier raté est un dossier, qui doit le rester
 };
 
+std::string RienNEmpeche(DossierEssai&) {
+    return {};
+}
+
 const Cas TousLesCas[] = {
-    {"LectureSeule", Faute::LectureSeule, "Accès au fichier refusé"},
-    {"Dossier", Faute::Dossier, "Accès au fichier refusé"},
-    {"DossierAbsent", Faute::DossierAbsent, "Fichier introuvable"},
-    {"Plein", Faute::Plein, "Espace disque insuffisant"},
+    {"LectureSeule", [](DossierEssai& d) { return d.indisponible(); },
+     [](DossierEssai& d, const QString&, Demande& demande) {
+         // Le fichier aussi : sinon il serait récrit sur place.
+         ASSERT_EQ(d.proteger(demande.csv), "");
+     },
+     "Accès au fichier refusé", false},
+    {"Dossier", RienNEmpeche,
+     [](DossierEssai&, const QString& signaux, Demande& demande) {
+         demande.bmp = demande.rate = signaux + QStringLiteral("/dossier.bmp");
+         ASSERT_TRUE(QDir().mkdir(demande.bmp));
+     },
+     "Accès au fichier refusé", true},
+    {"DossierAbsent", RienNEmpeche,
+     [](DossierEssai& d, const QString&, Demande& demande) {
+         demande.csv = demande.rate = d.chemin(QStringLiteral("absent/essai.csv"));
+     },
+     "Fichier introuvable", false},
+    {"Plein",
+     [](DossierEssai& d) {
+         // Seul root remplit un tmpfs à lui ; ailleurs, remplir() dit pourquoi il ne le peut.
+         const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
+         return tmpfs ? std::string() : d.remplir();
+     },
+     [](DossierEssai& d, const QString&, Demande&) { ASSERT_EQ(d.remplir(), ""); },
+     "Espace disque insuffisant", false},
 };
 
 void PrintTo(const Cas& c, std::ostream* flux) {
@@ -36,12 +70,8 @@ class FautesLot : public ::testing::TestWithParam<Cas> {};
 TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
     const Cas& c = GetParam();
     DossierEssai d;
-    const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
-    if (c.faute == Faute::Plein && !tmpfs) {
-        GTEST_SKIP() << c.id << " : " << d.remplir();
-    }
-    if (c.faute == Faute::LectureSeule && !d.indisponible().empty()) {
-        GTEST_SKIP() << c.id << " : " << d.indisponible();
+    if (const std::string raison = c.empeche(d); !raison.empty()) {
+        GTEST_SKIP() << c.id << " : " << raison;
     }
     const QString signaux = d.chemin(QStringLiteral("signaux"));
     ASSERT_TRUE(QDir().mkpath(signaux));
@@ -57,38 +87,22 @@ TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
     const QByteArray csvAvant = LireFichier(csv);
     const QByteArray bmpAvant = LireFichier(bmp);
 
-    QString csvDemande = csv;
-    QString bmpDemande = bmp;
-    QString rate = csv; // le fichier dont l'écriture échoue
-    switch (c.faute) {
-    case Faute::LectureSeule:
-        ASSERT_EQ(d.proteger(csv), ""); // le fichier aussi : sinon il serait récrit sur place
-        break;
-    case Faute::Plein:
-        ASSERT_EQ(d.remplir(), "");
-        break;
-    case Faute::Dossier:
-        bmpDemande = rate = signaux + QStringLiteral("/dossier.bmp");
-        ASSERT_TRUE(QDir().mkdir(bmpDemande));
-        break;
-    case Faute::DossierAbsent:
-        csvDemande = rate = d.chemin(QStringLiteral("absent/essai.csv"));
-        break;
-    }
+    Demande demande{csv, bmp, csv};
+    ASSERT_NO_FATAL_FAILURE(c.preparer(d, signaux, demande));
     const QStringList avant =
         QDir(signaux).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const Lot echec = ExecuterLotTest({QStringLiteral("--ecraser"), QStringLiteral("--csv"),
-                                       csvDemande, QStringLiteral("--bmp"), bmpDemande, wav});
+                                       demande.csv, QStringLiteral("--bmp"), demande.bmp, wav});
     EXPECT_EQ(echec.code, LotEchecEcriture);
     EXPECT_EQ(echec.messages, QStringList{QStringLiteral("Écriture de %1 impossible : %2.")
-                                              .arg(rate, QString::fromUtf8(c.erreur))});
+                                              .arg(demande.rate, QString::fromUtf8(c.erreur))});
     EXPECT_EQ(QDir(signaux).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               avant);
     // Le CSV réécrit avant l'image refusée est celui du même calcul : mêmes octets.
     EXPECT_TRUE(MemesOctets(LireFichier(csv), csvAvant));
     EXPECT_TRUE(MemesOctets(LireFichier(bmp), bmpAvant));
-    if (c.faute == Faute::Dossier) {
-        EXPECT_TRUE(QFileInfo(rate).isDir());
+    if (c.rateEstUnDossier) {
+        EXPECT_TRUE(QFileInfo(demande.rate).isDir());
     }
 
     d.liberer();
