@@ -129,3 +129,17 @@ void DossierEssai::vider() {
            << " : « " << obtenu.mid(i, 60).toStdString() << " » au lieu de « "
            << attendu.mid(i, 60).toStdString() << " »";
 }
+
+std::string AucunEmpechement(DossierEssai&) {
+    return {};
+}
+
+std::string EmpechementLectureSeule(DossierEssai& d) {
+    return d.indisponible();
+}
+
+std::string EmpechementPlein(DossierEssai& d) {
+    // Seul root remplit un tmpfs à lui ; ailleurs, remplir() dit pourquoi il ne le peut.
+    const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
+    return tmpfs ? std::string() : d.remplir();
+}

@@ -41,5 +41,11 @@ private:
     std::string indisponible_;
 };
 
+// Pourquoi une faute ne peut être fabriquée sur cette machine, vide si elle le peut : aucun
+// empêchement, fichier en lecture seule (dossier prêt), disque plein (tmpfs de root).
+std::string AucunEmpechement(DossierEssai& d);
+std::string EmpechementLectureSeule(DossierEssai& d);
+std::string EmpechementPlein(DossierEssai& d);
+
 // Égalité octet pour octet, avec un message lisible : tailles et premier écart.
 ::testing::AssertionResult MemesOctets(const QByteArray& obtenu, const QByteArray& attendu);

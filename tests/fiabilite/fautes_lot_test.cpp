@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,34 +28,25 @@ struct Cas {
     bool rateEstUnDossier; // le fichier raté est un dossier, qui doit le rester
 };
 
-std::string RienNEmpeche(DossierEssai&) {
-    return {};
-}
-
 const Cas TousLesCas[] = {
-    {"LectureSeule", [](DossierEssai& d) { return d.indisponible(); },
+    {"LectureSeule", EmpechementLectureSeule,
      [](DossierEssai& d, const QString&, Demande& demande) {
          // Le fichier aussi : sinon il serait récrit sur place.
          ASSERT_EQ(d.proteger(demande.csv), "");
      },
      "Accès au fichier refusé", false},
-    {"Dossier", RienNEmpeche,
+    {"Dossier", AucunEmpechement,
      [](DossierEssai&, const QString& signaux, Demande& demande) {
          demande.bmp = demande.rate = signaux + QStringLiteral("/dossier.bmp");
          ASSERT_TRUE(QDir().mkdir(demande.bmp));
      },
      "Accès au fichier refusé", true},
-    {"DossierAbsent", RienNEmpeche,
+    {"DossierAbsent", AucunEmpechement,
      [](DossierEssai& d, const QString&, Demande& demande) {
          demande.csv = demande.rate = d.chemin(QStringLiteral("absent/essai.csv"));
      },
      "Fichier introuvable", false},
-    {"Plein",
-     [](DossierEssai& d) {
-         // Seul root remplit un tmpfs à lui ; ailleurs, remplir() dit pourquoi il ne le peut.
-         const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
-         return tmpfs ? std::string() : d.remplir();
-     },
+    {"Plein", EmpechementPlein,
      [](DossierEssai& d, const QString&, Demande&) { ASSERT_EQ(d.remplir(), ""); },
      "Espace disque insuffisant", false},
 };

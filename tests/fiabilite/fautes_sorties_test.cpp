@@ -10,30 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 enum class Sortie { Csv, Bmp };
-enum class Faute { LectureSeule, Dossier, DossierAbsent, Plein };
-
-struct Cas {
-    const char* id;
-    Sortie sortie;
-    Faute faute;
-    const char* erreur;
-};
-
-const Cas TousLesCas[] = {
-    {"CsvLectureSeule", Sortie::Csv, Faute::LectureSeule, "Accès au fichier refusé."},
-    {"CsvDossier", Sortie::Csv, Faute::Dossier, "Accès au fichier refusé."},
-    {"CsvDossierAbsent", Sortie::Csv, Faute::DossierAbsent, "Fichier introuvable."},
-    {"CsvPlein", Sortie::Csv, Faute::Plein, "Espace disque insuffisant."},
-    {"BmpLectureSeule", Sortie::Bmp, Faute::LectureSeule, "Accès au fichier refusé."},
-    {"BmpDossier", Sortie::Bmp, Faute::Dossier, "Accès au fichier refusé."},
-    {"BmpDossierAbsent", Sortie::Bmp, Faute::DossierAbsent, "Fichier introuvable."},
-    {"BmpPlein", Sortie::Bmp, Faute::Plein, "Espace disque insuffisant."},
-};
 
 const QString Ecraser = QStringLiteral("Voulez vous écraser ");
 const QString Decision = QStringLiteral(" : décision d'écraser le fichier ");
@@ -84,17 +64,102 @@ struct Sorties {
     qsizetype dejaVus = 0;
 };
 
+// Lieux et attentes d'un cas, une fois sa faute posée.
+struct Mise {
+    QString cible;                  // fichier visé par la commande
+    bool question = false;          // l'écrasement du précédent est demandé, et accepté
+    bool parBoite = false;          // CSV : « Enregistrer sous », la boîte donnant cible
+    QString dossierSignaux;         // dossier où rien ne doit changer
+    QString csvAvant;               // où est alors le CSV précédent
+    QString bmpAvant;               // où est alors l'image précédente
+    QString garde;                  // témoin qui doit rester intact (vide : aucun)
+    bool questionALaReprise = true; // image : l'écrasement est redemandé à la reprise
+};
+
+void ProtegerCible(DossierEssai& d, const Sorties&, Mise& m) {
+    // Le fichier aussi : dans un dossier protégé, un fichier modifiable est récrit.
+    ASSERT_EQ(d.proteger(m.cible), "");
+    m.question = true;
+}
+
+void Remplir(DossierEssai& d, const Sorties&, Mise& m) {
+    ASSERT_EQ(d.remplir(), "");
+    m.question = true;
+}
+
+void CsvSurUnDossier(DossierEssai&, const Sorties& o, Mise& m) {
+    m.cible = o.signaux + QStringLiteral("/dossier.csv");
+    m.parBoite = true;
+    ASSERT_TRUE(QDir().mkdir(m.cible));
+    m.garde = m.cible + QStringLiteral("/garde.txt");
+    EcrireFichier(m.garde, "garde");
+}
+
+void CsvDansUnDossierAbsent(DossierEssai& d, const Sorties&, Mise& m) {
+    m.cible = d.chemin(QStringLiteral("absent/t.csv"));
+    m.parBoite = true;
+}
+
+// L'image précédente rangée dans un dossier qui prend son nom.
+void ImageSurUnDossier(DossierEssai&, const Sorties& o, Mise& m) {
+    ASSERT_TRUE(QFile::rename(o.bmp, o.signaux + QStringLiteral("/garde.bmp")));
+    ASSERT_TRUE(QDir().mkdir(o.bmp));
+    m.bmpAvant = o.bmp + QStringLiteral("/garde.bmp");
+    ASSERT_TRUE(QFile::rename(o.signaux + QStringLiteral("/garde.bmp"), m.bmpAvant));
+    m.questionALaReprise = false;
+}
+
+QString Ailleurs(const Sorties& o) {
+    return o.signaux + QStringLiteral("-ailleurs");
+}
+
+// Le dossier des signaux déplacé : celui de l'image n'existe plus.
+void ImageDansUnDossierAbsent(DossierEssai&, const Sorties& o, Mise& m) {
+    ASSERT_TRUE(QDir().rename(o.signaux, Ailleurs(o)));
+    m.dossierSignaux = Ailleurs(o);
+    m.csvAvant = Ailleurs(o) + QStringLiteral("/essai.csv");
+    m.bmpAvant = Ailleurs(o) + QStringLiteral("/essai.bmp");
+}
+
+void RienALever(const Sorties&) {}
+
+struct Cas {
+    const char* id;
+    Sortie sortie;
+    std::string (*empeche)(DossierEssai& d);
+    // Pose la faute ; la mise arrive remplie des lieux ordinaires.
+    void (*poser)(DossierEssai& d, const Sorties& o, Mise& m);
+    // Ce qu'il reste à défaire, après le dossier libéré et vidé, pour que la sortie aboutisse.
+    void (*lever)(const Sorties& o);
+    const char* erreur;
+};
+
+const Cas TousLesCas[] = {
+    {"CsvLectureSeule", Sortie::Csv, EmpechementLectureSeule, ProtegerCible, RienALever,
+     "Accès au fichier refusé."},
+    {"CsvDossier", Sortie::Csv, AucunEmpechement, CsvSurUnDossier, RienALever,
+     "Accès au fichier refusé."},
+    {"CsvDossierAbsent", Sortie::Csv, AucunEmpechement, CsvDansUnDossierAbsent, RienALever,
+     "Fichier introuvable."},
+    {"CsvPlein", Sortie::Csv, EmpechementPlein, Remplir, RienALever, "Espace disque insuffisant."},
+    {"BmpLectureSeule", Sortie::Bmp, EmpechementLectureSeule, ProtegerCible, RienALever,
+     "Accès au fichier refusé."},
+    {"BmpDossier", Sortie::Bmp, AucunEmpechement, ImageSurUnDossier,
+     [](const Sorties& o) { ASSERT_TRUE(QDir(o.bmp).removeRecursively()); },
+     "Accès au fichier refusé."},
+    {"BmpDossierAbsent", Sortie::Bmp, AucunEmpechement, ImageDansUnDossierAbsent,
+     [](const Sorties& o) { ASSERT_TRUE(QDir().rename(Ailleurs(o), o.signaux)); },
+     "Fichier introuvable."},
+    {"BmpPlein", Sortie::Bmp, EmpechementPlein, Remplir, RienALever, "Espace disque insuffisant."},
+};
+
 class FautesSorties : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(FautesSorties, ErreurFichiersIntactsPuisReprise) {
     const Cas& c = GetParam();
     DossierEssai d;
-    const bool tmpfs = ::geteuid() == 0 && d.indisponible().empty();
-    if (c.faute == Faute::Plein && !tmpfs) {
-        GTEST_SKIP() << c.id << " : " << d.remplir();
-    }
-    if (c.faute == Faute::LectureSeule && !d.indisponible().empty()) {
-        GTEST_SKIP() << c.id << " : " << d.indisponible();
+    if (const std::string raison = c.empeche(d); !raison.empty()) {
+        GTEST_SKIP() << c.id << " : " << raison;
     }
     Sorties o(d);
     SessionFautes& s = o.s;
@@ -103,91 +168,48 @@ TEST_P(FautesSorties, ErreurFichiersIntactsPuisReprise) {
     ASSERT_FALSE(s.etat().TransformeeSauvee);
     ASSERT_FALSE(OctetsTransformee(s.etat()) == o.csvAvant);
 
-    const QString ailleurs = o.signaux + QStringLiteral("-ailleurs");
-    const QString dossierCsv = o.signaux + QStringLiteral("/dossier.csv");
-    QString cible = c.sortie == Sortie::Csv ? o.csv : o.bmp; // fichier visé par la commande
-    bool question = false; // l'écrasement du fichier précédent est demandé, et accepté
-    switch (c.faute) {
-    case Faute::LectureSeule:
-        // Le fichier aussi : dans un dossier protégé, un fichier modifiable est récrit.
-        ASSERT_EQ(d.proteger(cible), "");
-        question = true;
-        break;
-    case Faute::Plein:
-        ASSERT_EQ(d.remplir(), "");
-        question = true;
-        break;
-    case Faute::Dossier:
-        if (c.sortie == Sortie::Csv) {
-            cible = dossierCsv;
-        } else {
-            // L'image précédente rangée dans un dossier qui prend son nom.
-            ASSERT_TRUE(QFile::rename(o.bmp, o.signaux + QStringLiteral("/garde.bmp")));
-            ASSERT_TRUE(QDir().mkdir(o.bmp));
-            ASSERT_TRUE(QFile::rename(o.signaux + QStringLiteral("/garde.bmp"),
-                                      o.bmp + QStringLiteral("/garde.bmp")));
-        }
-        if (c.sortie == Sortie::Csv) {
-            ASSERT_TRUE(QDir().mkdir(dossierCsv));
-            EcrireFichier(dossierCsv + QStringLiteral("/garde.txt"), "garde");
-        }
-        break;
-    case Faute::DossierAbsent:
-        if (c.sortie == Sortie::Csv) {
-            cible = d.chemin(QStringLiteral("absent/t.csv"));
-        } else {
-            ASSERT_TRUE(QDir().rename(o.signaux, ailleurs));
-        }
-        break;
-    }
-    const QString dossierSignaux =
-        c.faute == Faute::DossierAbsent && c.sortie == Sortie::Bmp ? ailleurs : o.signaux;
-    const QStringList fichiersAvant = Contenu(dossierSignaux);
+    Mise m;
+    m.cible = c.sortie == Sortie::Csv ? o.csv : o.bmp;
+    m.dossierSignaux = o.signaux;
+    m.csvAvant = o.csv;
+    m.bmpAvant = o.bmp;
+    ASSERT_NO_FATAL_FAILURE(c.poser(d, o, m));
+    const QStringList fichiersAvant = Contenu(m.dossierSignaux);
 
-    if (question) {
+    if (m.question) {
         s.dialogues.repondreOui();
     }
-    if (c.sortie == Sortie::Csv) {
-        if (c.faute == Faute::Dossier || c.faute == Faute::DossierAbsent) {
-            s.dialogues.choisirFichier(cible);
-            s.menu(QStringLiteral("Enregistrersous2"));
-        } else {
-            s.menu(QStringLiteral("Enregistrer2"));
-        }
-    } else {
+    if (c.sortie == Sortie::Bmp) {
         s.menuGraphe(QStringLiteral("Enregistrer1"));
+    } else if (m.parBoite) {
+        s.dialogues.choisirFichier(m.cible);
+        s.menu(QStringLiteral("Enregistrersous2"));
+    } else {
+        s.menu(QStringLiteral("Enregistrer2"));
     }
 
     // La question (s'il y en a une), puis l'erreur ; jamais l'annonce d'une image écrite.
     QStringList boites;
-    if (question) {
-        boites << QStringLiteral("Q:") + Ecraser + cible + QLatin1Char('?');
+    if (m.question) {
+        boites << QStringLiteral("Q:") + Ecraser + m.cible + QLatin1Char('?');
     }
     boites << QStringLiteral("E:") + QString::fromUtf8(c.erreur);
     EXPECT_EQ(s.boites(), boites);
     // Le journal note la décision de l'utilisateur, jamais l'enregistrement raté.
     QStringList messages;
-    if (question) {
-        messages << Decision + cible;
-    } else if (c.sortie == Sortie::Csv) {
-        messages << Choix + cible;
+    if (m.question) {
+        messages << Decision + m.cible;
+    } else if (m.parBoite) {
+        messages << Choix + m.cible;
     }
     EXPECT_EQ(o.nouveauxMessages(), messages);
     EXPECT_FALSE(s.etat().TransformeeSauvee);
     // Rien d'abîmé ni d'oublié à côté.
-    EXPECT_EQ(Contenu(dossierSignaux), fichiersAvant);
-    const QString bmpAvantPlace = c.faute == Faute::Dossier && c.sortie == Sortie::Bmp
-                                      ? o.bmp + QStringLiteral("/garde.bmp")
-                                  : c.faute == Faute::DossierAbsent && c.sortie == Sortie::Bmp
-                                      ? ailleurs + QStringLiteral("/essai.bmp")
-                                      : o.bmp;
-    const QString csvAvantPlace = c.faute == Faute::DossierAbsent && c.sortie == Sortie::Bmp
-                                      ? ailleurs + QStringLiteral("/essai.csv")
-                                      : o.csv;
-    EXPECT_TRUE(MemesOctets(LireFichier(csvAvantPlace), o.csvAvant));
-    EXPECT_TRUE(MemesOctets(LireFichier(bmpAvantPlace), o.bmpAvant));
-    if (c.faute == Faute::Dossier && c.sortie == Sortie::Csv) {
-        EXPECT_EQ(LireFichier(dossierCsv + QStringLiteral("/garde.txt")), QByteArray("garde"));
+    EXPECT_EQ(Contenu(m.dossierSignaux), fichiersAvant);
+    EXPECT_TRUE(MemesOctets(LireFichier(m.csvAvant), o.csvAvant));
+    EXPECT_TRUE(MemesOctets(LireFichier(m.bmpAvant), o.bmpAvant));
+    if (!m.garde.isEmpty()) {
+        EXPECT_EQ(LireFichier(m.garde), QByteArray("garde"));
     }
 
     // La faute levée (ou un autre nom choisi), la même sortie aboutit.
@@ -195,15 +217,10 @@ TEST_P(FautesSorties, ErreurFichiersIntactsPuisReprise) {
     d.vider();
     s.dialogues.oublier();
     o.dejaVus = s.messagesJournal().size();
-    if (c.faute == Faute::DossierAbsent && c.sortie == Sortie::Bmp) {
-        ASSERT_TRUE(QDir().rename(ailleurs, o.signaux));
-    }
-    if (c.faute == Faute::Dossier && c.sortie == Sortie::Bmp) {
-        ASSERT_TRUE(QDir(o.bmp).removeRecursively());
-    }
+    ASSERT_NO_FATAL_FAILURE(c.lever(o));
     if (c.sortie == Sortie::Csv) {
         QString nom = o.csv;
-        if (c.faute == Faute::Dossier || c.faute == Faute::DossierAbsent) {
+        if (m.parBoite) {
             nom = o.signaux + QStringLiteral("/autre.csv");
             s.dialogues.choisirFichier(nom);
             s.menu(QStringLiteral("Enregistrersous2"));
@@ -215,7 +232,7 @@ TEST_P(FautesSorties, ErreurFichiersIntactsPuisReprise) {
         EXPECT_TRUE(s.etat().TransformeeSauvee);
         EXPECT_EQ(o.nouveauxMessages().value(o.nouveauxMessages().size() - 1), Enregistre + nom);
     } else {
-        if (c.faute != Faute::Dossier) {
+        if (m.questionALaReprise) {
             s.dialogues.repondreOui(); // l'image précédente est là de nouveau
         }
         s.menuGraphe(QStringLiteral("Enregistrer1"));
