@@ -147,6 +147,8 @@ TEST(AideLivree, EspacesInsecablesHorsDesTextesDuProgramme) {
     for (const QString& m : morceaux) {
         texte.replace(m, QStringLiteral("¤"));
     }
+    // « ligne … : … » : le « : » qui suit une partie calculée est celui du programme.
+    texte.replace(QStringLiteral("… :"), QStringLiteral("…¤"));
     // Espace ordinaire avant la ponctuation haute, ou guillemet sans espace insécable.
     static const QRegularExpression faute(
         QStringLiteral("(.{0,30})( [:;?!»]|«[^\u00a0]|[^\u00a0]»)(.{0,30})"));

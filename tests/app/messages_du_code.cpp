@@ -155,6 +155,23 @@ qsizetype Fermante(const QList<Jeton>& j, qsizetype ouvrant) {
     return j.size();
 }
 
+// Indice de la parenthèse qui ouvre celle, fermante, de l'indice ferme.
+qsizetype Ouvrante(const QList<Jeton>& j, qsizetype ferme) {
+    int profondeur = 0;
+    for (qsizetype i = ferme; i >= 0; --i) {
+        if (j[i].genre == Genre::Chaine) {
+            continue;
+        }
+        profondeur += j[i].texte == QLatin1String(")")   ? 1
+                      : j[i].texte == QLatin1String("(") ? -1
+                                                         : 0;
+        if (profondeur == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 // Fin d'une expression commencée à debut : le « ; » hors de toute parenthèse.
 qsizetype FinExpression(const QList<Jeton>& j, qsizetype debut) {
     int profondeur = 0;
@@ -235,29 +252,16 @@ public:
     explicit Analyse(QList<Source> sources) : sources_(std::move(sources)) {}
 
     QList<MessageDuCode> messages() {
+        const QSet<QString> noms = fonctionsQuiMontrent();
         QList<MessageDuCode> tous;
         for (const Source& source : sources_) {
             const QList<Jeton>& j = source.jetons;
             for (qsizetype i = 0; i < j.size(); ++i) {
-                if (j[i].genre != Genre::Identifiant ||
-                    !FonctionsQuiMontrent().contains(j[i].texte) || definition(j, i)) {
-                    continue;
-                }
-                qsizetype debut = i + 1;
                 qsizetype fin = 0;
-                if (Est(j, i + 1, "(")) {
-                    fin = Fermante(j, i + 1);
-                } else if (Est(j, i + 1, "=") && DebutInstruction(j, i)) {
-                    fin = FinExpression(j, i + 2); // texte d'erreur rendu à l'appelant
-                } else {
+                if (!appel(j, i, noms, fin)) {
                     continue;
                 }
-                if (std::any_of(j.begin() + debut, j.begin() + fin, [](const Jeton& t) {
-                        return t.genre == Genre::Identifiant && t.texte == QLatin1String("stdout");
-                    })) {
-                    continue; // la sortie standard porte des résultats (l'usage), pas des messages
-                }
-                for (const QStringList& morceaux : possibilites(source, debut, fin, 0)) {
+                for (const QStringList& morceaux : possibilites(source, i + 1, fin, 0)) {
                     tous.push_back({source.fichier, j[i].ligne, j[i].texte, morceaux});
                 }
             }
@@ -265,7 +269,82 @@ public:
         return tous;
     }
 
+    // Les fonctions de la liste, et celles qui passent l'un de leurs paramètres à l'une
+    // d'elles : un nouvel intermédiaire est suivi sans être ajouté à la main.
+    QSet<QString> fonctionsQuiMontrent() const {
+        QSet<QString> noms(FonctionsQuiMontrent().begin(), FonctionsQuiMontrent().end());
+        for (bool ajout = true; ajout;) {
+            ajout = false;
+            for (const Source& source : sources_) {
+                const QList<Jeton>& j = source.jetons;
+                for (qsizetype i = 0; i < j.size(); ++i) {
+                    qsizetype fin = 0;
+                    if (!appel(j, i, noms, fin)) {
+                        continue;
+                    }
+                    const QString relais = relaisDeParametre(j, i, fin);
+                    if (!relais.isEmpty() && !noms.contains(relais)) {
+                        noms.insert(relais);
+                        ajout = true;
+                    }
+                }
+            }
+        }
+        return noms;
+    }
+
 private:
+    // Vrai si le jeton i appelle une fonction de noms (ou donne sa valeur à une sortie
+    // d'erreur de ce nom) ; fin : la fin de ses arguments.
+    static bool appel(const QList<Jeton>& j, qsizetype i, const QSet<QString>& noms,
+                      qsizetype& fin) {
+        if (j[i].genre != Genre::Identifiant || !noms.contains(j[i].texte) || definition(j, i)) {
+            return false;
+        }
+        if (Est(j, i + 1, "(")) {
+            fin = Fermante(j, i + 1);
+        } else if (Est(j, i + 1, "=") && DebutInstruction(j, i)) {
+            fin = FinExpression(j, i + 2); // texte d'erreur rendu à l'appelant
+        } else {
+            return false;
+        }
+        // La sortie standard porte des résultats (l'usage), pas des messages.
+        return std::none_of(j.begin() + i + 1, j.begin() + fin, [](const Jeton& t) {
+            return t.genre == Genre::Identifiant && t.texte == QLatin1String("stdout");
+        });
+    }
+
+    // Nom de la fonction qui contient l'appel i si elle lui passe l'un de ses paramètres,
+    // vide sinon.
+    static QString relaisDeParametre(const QList<Jeton>& j, qsizetype i, qsizetype fin) {
+        const qsizetype corps = DebutFonction(j, i);
+        qsizetype ferme = corps - 1;
+        while (Est(j, ferme, "const") || Est(j, ferme, "noexcept") || Est(j, ferme, "override") ||
+               Est(j, ferme, "mutable")) {
+            --ferme;
+        }
+        if (corps == 0 || !Est(j, ferme, ")")) {
+            return {};
+        }
+        const qsizetype ouvre = Ouvrante(j, ferme);
+        if (ouvre < 1 || j[ouvre - 1].genre != Genre::Identifiant) {
+            return {}; // lambda
+        }
+        QSet<QString> parametres;
+        for (qsizetype k = ouvre + 1; k < ferme; ++k) {
+            if (j[k].genre == Genre::Identifiant) {
+                parametres.insert(j[k].texte);
+            }
+        }
+        for (qsizetype k = i + 1; k < fin; ++k) {
+            if (j[k].genre == Genre::Identifiant && parametres.contains(j[k].texte) &&
+                !Est(j, k - 1, ".") && !Est(j, k - 1, "->") && !Est(j, k + 1, "::")) {
+                return j[ouvre - 1].texte;
+            }
+        }
+        return {};
+    }
+
     // Vrai pour la déclaration ou la définition d'une fonction de ce nom, pas un appel.
     static bool definition(const QList<Jeton>& j, qsizetype i) {
         if (i > 0 && j[i - 1].genre == Genre::Identifiant && !MotCle(j[i - 1].texte)) {
@@ -386,13 +465,13 @@ const QStringList& FonctionsQuiMontrent() {
     static const QStringList noms{
         // Boîtes « Avertissement », « Erreur » et « Information » (Oui, Non).
         QStringLiteral("avertissement"), QStringLiteral("erreur"), QStringLiteral("question"),
-        // Barre d'état : panneaux, jauge, et les raccourcis du lecteur WAVE.
-        QStringLiteral("panneau"), QStringLiteral("afficherProgression"), QStringLiteral("etape"),
-        QStringLiteral("message"), QStringLiteral("avertir"),
+        // Barre d'état : panneaux et jauge.
+        QStringLiteral("panneau"), QStringLiteral("afficherProgression"),
         // Échecs montrés par le rapport général d'erreurs.
         QStringLiteral("ErreurSignalee"),
-        // Sorties de sonagrix-lot et du programme sans affichage.
-        QStringLiteral("ecrire"), QStringLiteral("Afficher"), QStringLiteral("fputs")};
+        // Sorties de sonagrix-lot (sa fonction d'écriture des messages) et du programme
+        // lancé sans affichage.
+        QStringLiteral("ecrire"), QStringLiteral("fputs")};
     return noms;
 }
 

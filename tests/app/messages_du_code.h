@@ -16,7 +16,8 @@ struct MessageDuCode {
 
 // Les fonctions par lesquelles passe tout texte montré à l'utilisateur : boîtes, panneaux
 // de la barre d'état et jauge, erreurs signalées (boîte d'erreur du rapport général),
-// sorties de sonagrix-lot et du démarrage.
+// sorties de sonagrix-lot et du démarrage. Les fonctions qui leur passent un de leurs
+// paramètres (les raccourcis du lecteur WAVE, par exemple) s'y ajoutent d'elles-mêmes.
 const QStringList& FonctionsQuiMontrent();
 
 // Tous les textes passés à ces fonctions dans les fichiers .cpp et .h sous racine :
