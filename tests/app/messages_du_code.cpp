@@ -252,20 +252,14 @@ public:
     explicit Analyse(QList<Source> sources) : sources_(std::move(sources)) {}
 
     QList<MessageDuCode> messages() {
-        const QSet<QString> noms = fonctionsQuiMontrent();
         QList<MessageDuCode> tous;
-        for (const Source& source : sources_) {
-            const QList<Jeton>& j = source.jetons;
-            for (qsizetype i = 0; i < j.size(); ++i) {
-                qsizetype fin = 0;
-                if (!appel(j, i, noms, fin)) {
-                    continue;
-                }
+        pourChaqueAppel(
+            fonctionsQuiMontrent(), [&](const Source& source, qsizetype i, qsizetype fin) {
                 for (const QStringList& morceaux : possibilites(source, i + 1, fin, 0)) {
-                    tous.push_back({source.fichier, j[i].ligne, j[i].texte, morceaux});
+                    tous.push_back(
+                        {source.fichier, source.jetons[i].ligne, source.jetons[i].texte, morceaux});
                 }
-            }
-        }
+            });
         return tous;
     }
 
@@ -275,25 +269,31 @@ public:
         QSet<QString> noms(FonctionsQuiMontrent().begin(), FonctionsQuiMontrent().end());
         for (bool ajout = true; ajout;) {
             ajout = false;
-            for (const Source& source : sources_) {
-                const QList<Jeton>& j = source.jetons;
-                for (qsizetype i = 0; i < j.size(); ++i) {
-                    qsizetype fin = 0;
-                    if (!appel(j, i, noms, fin)) {
-                        continue;
-                    }
-                    const QString relais = relaisDeParametre(j, i, fin);
-                    if (!relais.isEmpty() && !noms.contains(relais)) {
-                        noms.insert(relais);
-                        ajout = true;
-                    }
+            pourChaqueAppel(noms, [&](const Source& source, qsizetype i, qsizetype fin) {
+                const QString relais = relaisDeParametre(source.jetons, i, fin);
+                if (!relais.isEmpty() && !noms.contains(relais)) {
+                    noms.insert(relais);
+                    ajout = true;
                 }
-            }
+            });
         }
         return noms;
     }
 
 private:
+    // f(source, i, fin) pour chaque appel d'une fonction de noms ; les noms ajoutés
+    // pendant le parcours comptent au tour suivant.
+    template <typename F> void pourChaqueAppel(QSet<QString> noms, F f) const {
+        for (const Source& source : sources_) {
+            for (qsizetype i = 0; i < source.jetons.size(); ++i) {
+                qsizetype fin = 0;
+                if (appel(source.jetons, i, noms, fin)) {
+                    f(source, i, fin);
+                }
+            }
+        }
+    }
+
     // Vrai si le jeton i appelle une fonction de noms (ou donne sa valeur à une sortie
     // d'erreur de ce nom) ; fin : la fin de ses arguments.
     static bool appel(const QList<Jeton>& j, qsizetype i, const QSet<QString>& noms,
