@@ -2,6 +2,7 @@
 
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/ouverture_ordinaire.h"
 
 #include <QFile>
 #include <QSet>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 QString FormeSansAccents(const QString& mot) {
     const QString decompose = mot.normalized(QString::NormalizationForm_KD);
@@ -181,10 +184,14 @@ FichierAide AnalyserFichierAide(const QString& texte) {
 }
 
 FichierAide LireFichierAide(const QString& chemin) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(
-        std::fopen(QFile::encodeName(chemin).constData(), "rb"), &std::fclose);
+    // Un tube ou un dossier au nom du fichier d'aide est refusé sans attendre.
+    const int descripteur = OuvrirFichierOrdinaire(chemin, O_RDONLY);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(::fdopen(descripteur, "rb"),
+                                                                  &std::fclose);
     if (!fichier) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        const int numeroErreur = errno;
+        ::close(descripteur);
+        throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
     }
     QByteArray octets;
     char tampon[8192];

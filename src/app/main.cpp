@@ -1,3 +1,4 @@
+#include "app/affichage.h"
 #include "app/environnement.h"
 #include "app/programme.h"
 #include "mainwindow/dialogues_qt.h"
@@ -9,31 +10,15 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
-
-namespace {
-
-bool affichageDisponible() {
-    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
-    if (!plateforme.isEmpty() && !plateforme.startsWith("xcb") &&
-        !plateforme.startsWith("wayland")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    if (!affichageDisponible()) {
-        std::fputs("Sonagrix : aucun affichage graphique n'est disponible (variable DISPLAY "
-                   "vide). Lancez le programme dans une session graphique.\n",
-                   stderr);
+    if (!AffichageDisponible()) {
         return 1;
     }
     PreparerRepertoireExecution();
+    DebutOuvertureAffichage();
     QApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
+    FinOuvertureAffichage();
     // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
     QApplication::setStyle(QStringLiteral("Windows"));
     // Même police partout, menus et boîtes compris.

@@ -15,8 +15,9 @@ int32_t EntierDeTexte(const QString& texte) {
     int32_t valeur = 0;
     const auto [arret, erreur] = std::from_chars(debut, fin, valeur);
     if (debut == fin || erreur != std::errc{} || arret != fin) {
+        // Texte complet tel quel, sans le point des erreurs du système de fichiers.
         throw ErreurSignalee(
-            QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+            QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte), false);
     }
     return valeur;
 }

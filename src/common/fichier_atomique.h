@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Écrit tout le contenu dans un fichier temporaire voisin puis le renomme à la place
-// de chemin : en cas d'échec, un fichier existant reste intact. Lève ErreurSignalee
-// avec le texte français de l'erreur.
+// Remplace le contenu de chemin par octets à travers QSaveFile : un lien symbolique est
+// suivi et gardé, le fichier nouveau n'apparaît qu'entier, et un fichier existant reste
+// intact en cas d'échec. Seule exception : dans un dossier où rien ne peut être créé, un
+// fichier modifiable est récrit sur place. Les droits d'un fichier remplacé sont gardés.
+// Lève ErreurSignalee avec le texte français de l'erreur.
 void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets);

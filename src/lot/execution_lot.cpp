@@ -6,6 +6,7 @@
 #include "fourier/commande_tfr.h"
 #include "fourier/phase_table.h"
 #include "lot/fenetre_lot.h"
+#include "lot/sorties_lot.h"
 #include "results/csv_transformee.h"
 #include "results/enregistrer_image.h"
 #include "results/fichier_existe.h"
@@ -47,7 +48,7 @@ bool Saisir(FenetreLot& fenetre, Champ champ, const QString& texte, const int32_
             return false;
         }
     } catch (const ErreurSignalee& e) {
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return false;
     }
     return true;
@@ -71,7 +72,16 @@ struct Sortie {
     std::function<QByteArray()> octets;
 };
 
-int EcrireSorties(const std::vector<Sortie>& sorties, bool ecraser, const Ecrire& ecrire) {
+int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, bool ecraser,
+                  const Ecrire& ecrire) {
+    QStringList chemins;
+    for (const Sortie& sortie : sorties) {
+        chemins << sortie.chemin;
+    }
+    if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
+        ecrire(*refus);
+        return LotRefuse;
+    }
     for (const Sortie& sortie : sorties) {
         if (!ecraser && FichierExiste(sortie.chemin)) {
             ecrire(QStringLiteral("Le fichier %1 existe déjà : il est laissé tel quel "
@@ -107,7 +117,7 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
         LireWave(options.signal, *etat, fenetre);
     } catch (const ErreurSignalee& e) {
         EcrireMessages(fenetre, ecrire);
-        ecrire(e.texte() + QLatin1Char('.'));
+        ecrire(e.message());
         return LotRefuse;
     }
     if (!etat->SignalValide) {
@@ -140,5 +150,5 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                                return OctetsBmp(DessinerResultat(e, textes));
                            }});
     }
-    return EcrireSorties(sorties, options.ecraser, ecrire);
+    return EcrireSorties(options.signal, sorties, options.ecraser, ecrire);
 }

@@ -15,10 +15,9 @@ void Afficher(std::FILE* flux, const QString& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
+    // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     PreparerRepertoireExecution();
     QGuiApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
     QStringList arguments = QCoreApplication::arguments();

@@ -2,8 +2,16 @@
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
     OptionsLot options;
+    bool finOptions = false; // après « -- », tout argument est un nom de signal
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (!finOptions && argument == QLatin1String("--")) {
+            finOptions = true;
+            continue;
+        }
+        const auto option = [&](const char* nom) {
+            return !finOptions && argument == QLatin1String(nom);
+        };
         auto valeur = [&](std::optional<QString>& cible) {
             if (cible) {
                 erreur = QStringLiteral("Option donnée deux fois : %1").arg(argument);
@@ -17,20 +25,19 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
             return true;
         };
         bool correct = true;
-        if (argument == QLatin1String("--debut")) {
+        if (option("--debut")) {
             correct = valeur(options.debut);
-        } else if (argument == QLatin1String("--exposant")) {
+        } else if (option("--exposant")) {
             correct = valeur(options.exposant);
-        } else if (argument == QLatin1String("--csv")) {
+        } else if (option("--csv")) {
             correct = valeur(options.csv);
-        } else if (argument == QLatin1String("--bmp")) {
+        } else if (option("--bmp")) {
             correct = valeur(options.bmp);
-        } else if (argument == QLatin1String("--ecraser")) {
+        } else if (option("--ecraser")) {
             options.ecraser = true;
-        } else if (argument == QLatin1String("--aide") || argument == QLatin1String("-h") ||
-                   argument == QLatin1String("--help")) {
+        } else if (option("--aide") || option("-h") || option("--help")) {
             options.aide = true;
-        } else if (argument.startsWith(QLatin1String("--"))) {
+        } else if (!finOptions && argument.startsWith(QLatin1String("--"))) {
             erreur = QStringLiteral("Option inconnue : %1").arg(argument);
             correct = false;
         } else if (!options.signal.isEmpty()) {
@@ -54,7 +61,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 QString UsageLot() {
     return QStringLiteral(
         "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER] "
-        "[--ecraser] SIGNAL.wav\n"
+        "[--ecraser] [--] SIGNAL.wav\n"
         "\n"
         "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir du point N\n"
         "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
@@ -66,6 +73,7 @@ QString UsageLot() {
         "  --bmp FICHIER   écrit l'image des résultats en BMP\n"
         "  --ecraser       remplace un fichier existant (sinon il est laissé tel quel)\n"
         "  --aide          affiche ce texte\n"
+        "  --              fin des options : le nom qui suit peut commencer par « - »\n"
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"
         "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en français).\n"

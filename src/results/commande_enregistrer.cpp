@@ -29,7 +29,7 @@ void Enregistrer1Click(EtatAnalyse& etat, Fenetre& fenetre, BoiteEnregistrerSous
     if (etat.NomCsv.isEmpty()) {
         return;
     }
-    // Écrit à côté puis renommé : un échec laisse le fichier précédent entier.
+    // Écrit entier avant de prendre la place du précédent : un échec laisse celui-ci intact.
     EcrireFichierRemplace(etat.NomCsv, OctetsTransformee(etat));
     etat.TransformeeSauvee = true;
     EcrireTrace(etat, QStringLiteral(" : enregistrement du fichier ") + etat.NomCsv);

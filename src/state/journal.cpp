@@ -3,6 +3,7 @@
 #include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/ouverture_ordinaire.h"
 #include "common/windows1252.h"
 #include "state/etat_analyse.h"
 
@@ -30,11 +31,15 @@ QByteArray LigneDatee(const ReglagesRegionaux& reglages, const QString& texte) {
     return EnWindows1252(ligne) + "\r\n";
 }
 
-// Ouvre, écrit tout, ferme : chaque étape rapporte son échec.
+// Ouvre, écrit tout, ferme : chaque étape rapporte son échec. Jamais à travers un lien
+// ni dans autre chose qu'un fichier ordinaire, et sans attendre un tube.
 void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& octets) {
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | modeOuverture, 0666);
-    if (fd < 0) {
-        Echec(errno);
+    const int fd = OuvrirFichierOrdinaire(chemin, O_WRONLY | O_NOFOLLOW | modeOuverture);
+    // Vidé seulement une fois sûr que c'est un fichier ordinaire.
+    if ((modeOuverture & O_CREAT) != 0 && ::ftruncate(fd, 0) != 0) {
+        const int numeroErreur = errno;
+        ::close(fd);
+        Echec(numeroErreur);
     }
     // Une entrée coupée (disque plein après une écriture partielle) est retirée : la
     // suivante ne doit pas se coller à un morceau de ligne.
@@ -56,7 +61,7 @@ void EcrireEntree(const QString& chemin, int modeOuverture, const QByteArray& oc
 
 void CreerTrace(EtatAnalyse& etat) {
     try {
-        EcrireEntree(etat.NomTrace, O_CREAT | O_TRUNC,
+        EcrireEntree(etat.NomTrace, O_CREAT,
                      LigneDatee(etat.Reglages,
                                 QStringLiteral(" : Création du fichier trace (ce fichier!)")));
     } catch (const ErreurSignalee&) {

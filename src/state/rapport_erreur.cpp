@@ -8,7 +8,7 @@ void AvecRapportErreurs(Dialogues& dialogues, const std::function<void()>& comma
     try {
         commande();
     } catch (const ErreurSignalee& e) {
-        dialogues.erreur(e.texte() + QLatin1Char('.'));
+        dialogues.erreur(e.message());
     } catch (const std::bad_alloc&) {
         dialogues.erreur(QStringLiteral("Mémoire insuffisante."));
     } catch (const std::exception& e) {

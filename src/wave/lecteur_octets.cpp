@@ -2,22 +2,16 @@
 
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/ouverture_ordinaire.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+// Un tube, une prise, un périphérique ou un dossier est refusé avant toute lecture.
 LecteurOctets::LecteurOctets(const QString& chemin)
-    : tampon_(std::make_unique<uint8_t[]>(TailleTampon)) {
-    const QByteArray nom = QFile::encodeName(chemin);
-    do {
-        descripteur_ = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
-    } while (descripteur_ < 0 && errno == EINTR);
-    if (descripteur_ < 0) {
-        throw ErreurSignalee(TexteErreurSysteme(errno));
-    }
-}
+    : descripteur_(OuvrirFichierOrdinaire(chemin, O_RDONLY)),
+      tampon_(std::make_unique<uint8_t[]>(TailleTampon)) {}
 
 LecteurOctets::~LecteurOctets() {
     ::close(descripteur_);

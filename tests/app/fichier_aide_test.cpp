@@ -1,12 +1,14 @@
 #include "app/emplacement_aide.h"
 #include "app/fichier_aide.h"
 #include "common/erreur_signalee.h"
+#include "support/garde_tube.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,18 +122,24 @@ TEST(FichierAide, LectureDuFichierEtEchecsDuSysteme) {
     fichier.close();
     EXPECT_EQ(LireFichierAide(chemin).rubrique(QStringLiteral("IDH_b"))->motsCles.constFirst(),
               QStringLiteral("Fréquence"));
+    // Un tube sans écrivain : refusé sans attendre (la garde fait échouer une attente).
+    const QString tube = dossier.filePath(QStringLiteral("tube.hlp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    const GardeTube garde(tube);
     const std::pair<QString, const char*> echecs[] = {
         {dossier.filePath(QStringLiteral("absent.hlp")), "Fichier introuvable"},
-        {dossier.path(), "Accès au fichier refusé"},
+        {dossier.path(), "n'est pas un fichier ordinaire"},
+        {tube, "tube.hlp n'est pas un fichier ordinaire"},
     };
     for (const auto& [cheminEchec, texte] : echecs) {
         try {
             LireFichierAide(cheminEchec);
             ADD_FAILURE() << texte;
         } catch (const ErreurSignalee& e) {
-            EXPECT_EQ(e.texte(), QString::fromUtf8(texte));
+            EXPECT_TRUE(e.texte().endsWith(QString::fromUtf8(texte))) << e.what();
         }
     }
+    EXPECT_FALSE(garde.aDebloque());
 }
 
 TEST(EmplacementAide, DossierDeDepartPuisSecoursDansLOrdre) {

@@ -92,11 +92,18 @@ TEST(FichierAtomique, EchecsDeDroitsLaissentLAncienFichierIntact) {
     EXPECT_EQ(LireFichier(chemin), Ancien);
     ::chmod(QFile::encodeName(chemin).constData(), 0644);
 
-    // Dossier en lecture seule
+    // Dossier en lecture seule : un fichier neuf ne peut y être créé…
     ::chmod(QFile::encodeName(dossier.path()).constData(), 0555);
+    EXPECT_EQ(EchecDe(dossier.filePath(QStringLiteral("neuf.csv")), "nouveau"),
+              QStringLiteral("Accès au fichier refusé"));
+    // … ni un fichier protégé remplacé ; un fichier modifiable est récrit sur place.
+    ::chmod(QFile::encodeName(chemin).constData(), 0444);
     EXPECT_EQ(EchecDe(chemin, "nouveau"), QStringLiteral("Accès au fichier refusé"));
-    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
     EXPECT_EQ(LireFichier(chemin), Ancien);
+    ::chmod(QFile::encodeName(chemin).constData(), 0644);
+    EXPECT_EQ(EchecDe(chemin, "nouveau"), QString());
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
+    EXPECT_EQ(LireFichier(chemin), QByteArray("nouveau"));
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("t.csv")});
 }
 

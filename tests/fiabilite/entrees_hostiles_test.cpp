@@ -148,7 +148,7 @@ public:
                 attendues << QStringLiteral("A:") + PasEntier;
             } else if (l.nature == Nature::TropGrand) {
                 attendues << QStringLiteral("E:'") + t +
-                                 QStringLiteral("' n'est pas une valeur entière correcte.");
+                                 QStringLiteral("' n'est pas une valeur entière correcte");
             }
         }
         QStringList montrees;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +15,15 @@ namespace {
 const QString DebutTFR = QStringLiteral(" : début de calcul de transformation de Fourier");
 const QString FinTFR = QStringLiteral(" : fin de calcul de transformation de Fourier");
 
-enum class Faute { LectureSeule, Dossier, DossierAbsent, PleinEntreeCoupee, DevFull };
+enum class Faute {
+    LectureSeule,
+    Dossier,
+    DossierAbsent,
+    PleinEntreeCoupee,
+    DevFull,
+    LienFichier,
+    Tube
+};
 
 struct Cas {
     const char* id;
@@ -29,7 +38,13 @@ const Cas TousLesCas[] = {
     {"DossierAbsent", "dossier de travail disparu", Faute::DossierAbsent, "Fichier introuvable."},
     {"PleinEntreeCoupee", "système de fichiers plein au milieu d'une entrée",
      Faute::PleinEntreeCoupee, "Espace disque insuffisant."},
-    {"DevFull", "journal dirigé vers /dev/full", Faute::DevFull, "Espace disque insuffisant."},
+    // Un lien ou un tube mis à la place du journal n'est jamais suivi ni attendu.
+    {"DevFull", "journal remplacé par un lien vers /dev/full", Faute::DevFull,
+     "Sonagrix.log n'est pas un fichier ordinaire."},
+    {"LienFichier", "journal remplacé par un lien vers un autre fichier", Faute::LienFichier,
+     "Sonagrix.log n'est pas un fichier ordinaire."},
+    {"Tube", "journal remplacé par un tube sans lecteur", Faute::Tube,
+     "Sonagrix.log n'est pas un fichier ordinaire."},
 };
 
 class FautesJournal : public ::testing::TestWithParam<Cas> {};
@@ -78,6 +93,9 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     const QString journal = s.journal();
     const QString garde = journal + QStringLiteral(".garde");
     const QString ailleurs = s.travail + QStringLiteral("-ailleurs");
+    const QString autre = s.travail + QStringLiteral("-autre.txt");
+    const QByteArray autreAvant("fichier d'un autre\n");
+    EcrireFichier(autre, autreAvant);
     switch (c.faute) {
     case Faute::LectureSeule:
         ASSERT_EQ(d.proteger(journal), "");
@@ -95,6 +113,14 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
     case Faute::DevFull:
         ASSERT_TRUE(QFile::rename(journal, garde));
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), journal));
+        break;
+    case Faute::LienFichier:
+        ASSERT_TRUE(QFile::rename(journal, garde));
+        ASSERT_TRUE(QFile::link(autre, journal));
+        break;
+    case Faute::Tube:
+        ASSERT_TRUE(QFile::rename(journal, garde));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0644), 0);
         break;
     }
 
@@ -120,10 +146,13 @@ TEST_P(FautesJournal, LaCommandeSArreteEtLeJournalResteIntact) {
         d.vider();
         break;
     case Faute::DevFull:
+    case Faute::LienFichier:
+    case Faute::Tube:
         ASSERT_TRUE(QFile::remove(journal));
         ASSERT_TRUE(QFile::rename(garde, journal));
         break;
     }
+    EXPECT_EQ(LireFichier(autre), autreAvant);
     // Aucune entrée à moitié écrite : le journal est celui d'avant, octet pour octet.
     EXPECT_TRUE(MemesOctets(LireFichier(journal), avant));
 

@@ -62,7 +62,7 @@ TEST_P(FautesLot, EchecDEcritureSansRienAbimer) {
     QString rate = csv; // le fichier dont l'écriture échoue
     switch (c.faute) {
     case Faute::LectureSeule:
-        ASSERT_EQ(d.proteger(), "");
+        ASSERT_EQ(d.proteger(csv), ""); // le fichier aussi : sinon il serait récrit sur place
         break;
     case Faute::Plein:
         ASSERT_EQ(d.remplir(), "");

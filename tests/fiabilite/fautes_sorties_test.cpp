@@ -109,7 +109,8 @@ TEST_P(FautesSorties, ErreurFichiersIntactsPuisReprise) {
     bool question = false; // l'écrasement du fichier précédent est demandé, et accepté
     switch (c.faute) {
     case Faute::LectureSeule:
-        ASSERT_EQ(d.proteger(), "");
+        // Le fichier aussi : dans un dossier protégé, un fichier modifiable est récrit.
+        ASSERT_EQ(d.proteger(cible), "");
         question = true;
         break;
     case Faute::Plein:
@@ -244,7 +245,7 @@ TEST(FautesSorties, EnregistrementRateAvantDeQuitterOuDOuvrir) {
     }
     Sorties o(d);
     SessionFautes& s = o.s;
-    ASSERT_EQ(d.proteger(), "");
+    ASSERT_EQ(d.proteger(o.csv), "");
     const QString question =
         QStringLiteral("Q:La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?");
     const QString refus = QStringLiteral("E:Accès au fichier refusé.");

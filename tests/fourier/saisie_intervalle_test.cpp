@@ -117,7 +117,7 @@ TEST(SaisieIntervalle, TextesVidesOuInvalides) {
         s.taper(champ, QStringLiteral("99999999999"));
         EXPECT_EQ(
             s.p.dialogues.erreurs(),
-            QStringList{QStringLiteral("'99999999999' n'est pas une valeur entière correcte.")});
+            QStringList{QStringLiteral("'99999999999' n'est pas une valeur entière correcte")});
         EXPECT_EQ(s.texte(champ), QStringLiteral("99999999999"));
 
         const EtatAnalyse& e = s.p.etat();

@@ -100,7 +100,7 @@ TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {
         {{QStringLiteral("--debut"), QStringLiteral("")},
          "Entrer une expression valide de nombre entier"},
         {{QStringLiteral("--debut"), QStringLiteral("99999999999")},
-         "'99999999999' n'est pas une valeur entière correcte."},
+         "'99999999999' n'est pas une valeur entière correcte"},
     };
     for (const Cas& c : cas) {
         const Lot lot = ExecuterLotTest(c.arguments + QStringList{wav});
@@ -151,4 +151,12 @@ TEST(ExecutionLot, ExecutableSansAffichage) {
     lot.start(QStringLiteral(SONAGRIX_LOT), {QStringLiteral("--inconnue")});
     ASSERT_TRUE(lot.waitForFinished(30000));
     EXPECT_EQ(lot.exitCode(), 2);
+    // Même une plateforme de fenêtres demandée, sur un serveur injoignable, ne l'arrête pas.
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environnement.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
+    lot.setProcessEnvironment(environnement);
+    lot.start(QStringLiteral(SONAGRIX_LOT), {QStringLiteral("--aide")});
+    ASSERT_TRUE(lot.waitForFinished(30000));
+    EXPECT_EQ(lot.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lot.exitCode(), 0) << lot.readAllStandardError().toStdString();
 }

@@ -20,6 +20,13 @@ TEST(OptionsLot, ArgumentsReconnusEtRefuses) {
     EXPECT_TRUE(o->ecraser);
 
     ASSERT_TRUE(LireOptionsLot({QStringLiteral("--aide")}, erreur));
+    // Après « -- », un nom qui ressemble à une option est le signal.
+    o = LireOptionsLot(
+        {QStringLiteral("--ecraser"), QStringLiteral("--"), QStringLiteral("--aide")}, erreur);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->signal, QStringLiteral("--aide"));
+    EXPECT_FALSE(o->aide);
+    EXPECT_TRUE(o->ecraser);
     struct Cas {
         QStringList arguments;
         const char* debutErreur;
@@ -29,6 +36,8 @@ TEST(OptionsLot, ArgumentsReconnusEtRefuses) {
         {{QStringLiteral("--debut")}, "Valeur manquante après --debut"},
         {{QStringLiteral("--vite"), QStringLiteral("a.wav")}, "Option inconnue : --vite"},
         {{QStringLiteral("a.wav"), QStringLiteral("b.wav")}, "Un seul fichier signal"},
+        {{QStringLiteral("--"), QStringLiteral("a.wav"), QStringLiteral("--")},
+         "Un seul fichier signal"},
         {{QStringLiteral("--csv"), QStringLiteral("x"), QStringLiteral("--csv"),
           QStringLiteral("y"), QStringLiteral("a.wav")},
          "Option donnée deux fois : --csv"},

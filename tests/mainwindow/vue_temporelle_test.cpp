@@ -261,7 +261,7 @@ TEST(VueTemporelle, EntreesHorsBornesVidesOuNonNumeriques) {
     const long avantGrand = v.traces();
     dernier->setText(QStringLiteral("99999999999"));
     EXPECT_EQ(v.p.dialogues.erreurs(),
-              QStringList{QStringLiteral("'99999999999' n'est pas une valeur entière correcte.")});
+              QStringList{QStringLiteral("'99999999999' n'est pas une valeur entière correcte")});
     EXPECT_EQ(v.e().DebutVue, 4);
     EXPECT_EQ(v.traces(), avantGrand);
 }

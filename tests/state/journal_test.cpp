@@ -140,12 +140,15 @@ TEST_F(Journal, JournalEnLectureSeuleAccesRefuse) {
     EXPECT_EQ(Contenu(), avant);
 }
 
-TEST_F(Journal, EcritureImpossibleEspaceInsuffisant) {
+// Un périphérique n'est jamais écrit comme journal (le disque plein est essayé par les
+// tests de fiabilité, sur un petit système de fichiers rempli).
+TEST_F(Journal, PeripheriqueRefuseSansEcrire) {
     if (!QFile::exists(QStringLiteral("/dev/full"))) {
         GTEST_SKIP() << "/dev/full absent";
     }
     etat_->NomTrace = QStringLiteral("/dev/full");
-    EXPECT_EQ(EchecDe(QStringLiteral(" : x")), QStringLiteral("Espace disque insuffisant"));
+    EXPECT_EQ(EchecDe(QStringLiteral(" : x")),
+              QStringLiteral("full n'est pas un fichier ordinaire"));
 }
 
 TEST_F(Journal, CreationImpossibleDesactiveLeJournal) {

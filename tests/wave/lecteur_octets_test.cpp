@@ -2,10 +2,14 @@
 
 #include "common/erreur_signalee.h"
 #include "support/fabrique_wave.h"
+#include "support/garde_tube.h"
+#include "support/prise_unix.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,13 +77,26 @@ TEST(LecteurOctets, EchecsDOuvertureEnFrancais) {
               QStringLiteral("Accès au fichier refusé"));
 }
 
-TEST(LecteurOctets, DossierRefuseALaLecture) {
+// Seul un fichier ordinaire est lu ; un tube sans écrivain ne fait pas attendre.
+TEST(LecteurOctets, FichiersNonOrdinairesRefusesSansAttendre) {
     DossierWave dossier;
-    EXPECT_EQ(TexteErreur([&] {
-                  LecteurOctets lecteur(dossier.racine());
-                  lecteur.lireOctet();
-              }),
-              QStringLiteral("Accès au fichier refusé"));
+    const QString tube = dossier.chemin(QStringLiteral("tube.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    const QString prise = dossier.chemin(QStringLiteral("prise.wav"));
+    ASSERT_TRUE(CreerPrise(prise));
+    const QString peripherique = dossier.chemin(QStringLiteral("zero.wav"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), peripherique));
+    const QString sousDossier = dossier.chemin(QStringLiteral("dossier.wav"));
+    ASSERT_TRUE(QDir().mkdir(sousDossier));
+    for (const QString& chemin : {tube, prise, peripherique, sousDossier}) {
+        const GardeTube garde(tube);
+        EXPECT_EQ(TexteErreur([&] {
+                      LecteurOctets lecteur(chemin);
+                      lecteur.lireOctet();
+                  }),
+                  QFileInfo(chemin).fileName() + QStringLiteral(" n'est pas un fichier ordinaire"));
+        EXPECT_FALSE(garde.aDebloque()) << chemin.toStdString();
+    }
 }
 
 TEST(LecteurOctets, FichierFermeApresUsageEtApresErreur) {
