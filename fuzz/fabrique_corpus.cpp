@@ -93,6 +93,42 @@ std::vector<std::pair<const char*, DescriptionWave>> Cas() {
     douze.bits = 12;
     c.emplace_back("profondeur-12bits", douze);
 
+    // Format extensible : PCM (lu comme PCM), flottant (avertissement), fact puis LIST.
+    DescriptionWave extensible = DescriptionWave::Extensible(2, 24, 48000, SousFormat(1));
+    extensible.echantillons = SignalTest(4, 2, 1 << 23);
+    c.emplace_back("extensible-24bits-stereo", extensible);
+    DescriptionWave flottant = DescriptionWave::Extensible(1, 32, 8000, SousFormat(3));
+    flottant.echantillons = {0x3F800000, 0};
+    c.emplace_back("extensible-flottant", flottant);
+    DescriptionWave sox = extensible;
+    sox.sections = {{"fact", Petit32(4)}, {"LIST", QByteArray("INFOICMTmetadata:")}};
+    c.emplace_back("extensible-fact-list", sox);
+
+    // Parcours des sections qui sort du fichier : la recherche octet par octet reprend.
+    DescriptionWave horsFichier = piege;
+    horsFichier.sections[0].longueurAnnoncee = 0x7FFFFFF0u;
+    c.emplace_back("parcours-hors-fichier", horsFichier);
+    DescriptionWave impaire = Signal(1, 16, 4);
+    impaire.sections = {{"JUNK", QByteArray("xdata")}};
+    c.emplace_back("section-impaire", impaire);
+
+    // Sections avant la section format : Broadcast WAVE, réserve JUNK de longueur impaire,
+    // parcours qui n'atteint jamais « fmt ».
+    QByteArray bext("Notes : fmt data");
+    bext.append(QByteArray(602 - bext.size(), '\0'));
+    DescriptionWave bwf = Signal(1, 24, 4, 44100);
+    bwf.sectionsAvantFormat = {{"bext", bext}};
+    c.emplace_back("bext-avant-fmt", bwf);
+    DescriptionWave junk = Signal(2, 16, 3);
+    junk.sectionsAvantFormat = {{"JUNK", QByteArray(27, '\0')}};
+    c.emplace_back("junk-avant-fmt", junk);
+    DescriptionWave bextExtensible = extensible;
+    bextExtensible.sectionsAvantFormat = {{"bext", bext}};
+    c.emplace_back("bext-extensible", bextExtensible);
+    DescriptionWave jamaisFmt = Signal(1, 16, 3);
+    jamaisFmt.sectionsAvantFormat = {{"JUNK", QByteArray("abcd"), 0x7FFFFFF0u}};
+    c.emplace_back("fmt-jamais-atteint", jamaisFmt);
+
     DescriptionWave rifx = Signal(2, 16, 2);
     rifx.balRiff = "RIFX";
     c.emplace_back("sans-riff", rifx);

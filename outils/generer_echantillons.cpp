@@ -1,5 +1,6 @@
-// Fabrique les signaux d'exemple de Sonagrix : des fichiers WAVE PCM canoniques calculés
-// ici, qui montrent chacun un trait du spectre (raie nette, stéréo, harmoniques, chirp…).
+// Fabrique les signaux d'exemple de Sonagrix : des fichiers WAVE PCM calculés ici, qui
+// montrent chacun un trait du spectre (raie nette, stéréo, harmoniques, chirp…) ; l'un est
+// écrit en WAVE_FORMAT_EXTENSIBLE, comme le font sox et les enregistreurs au-delà de 16 bits.
 // Usage : generer_echantillons DOSSIER
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,10 @@ constexpr double Pi = std::numbers::pi;
 struct Signal {
     std::string nom;
     int canaux = 1;                // 1 ou 2
-    int bits = 16;                 // 8 ou 16
+    int bits = 16;                 // 8, 16 ou 24
     int frequence = 8000;          // Hz
     std::vector<int> echantillons; // entrelacés, centrés sur zéro
+    bool extensible = false;       // section format de 40 octets et section fact, sinon canonique
 };
 
 void Mot16(std::vector<unsigned char>& o, unsigned v) {
@@ -38,30 +40,48 @@ void Etiquette(std::vector<unsigned char>& o, const char* texte) {
     o.insert(o.end(), texte, texte + 4);
 }
 
-// En-tête canonique de 44 octets ; un octet de bourrage garde la longueur paire (RIFF).
+// En-tête canonique de 44 octets, ou extensible de 80 octets (format de 40 octets, fact) ;
+// un octet de bourrage garde la longueur paire (RIFF).
 std::vector<unsigned char> OctetsWave(const Signal& s) {
     const unsigned octetsParEch = static_cast<unsigned>(s.bits / 8);
+    const auto trames = static_cast<std::uint32_t>(s.echantillons.size() / s.canaux);
     const auto longData = static_cast<std::uint32_t>(s.echantillons.size() * octetsParEch);
     const std::uint32_t bourrage = longData % 2;
+    const std::uint32_t enTete = s.extensible ? 80 : 44;
     std::vector<unsigned char> o;
     Etiquette(o, "RIFF");
-    Mot32(o, 36 + longData + bourrage);
+    Mot32(o, enTete - 8 + longData + bourrage);
     Etiquette(o, "WAVE");
     Etiquette(o, "fmt ");
-    Mot32(o, 16);
-    Mot16(o, 1); // PCM
+    Mot32(o, s.extensible ? 40 : 16);
+    Mot16(o, s.extensible ? 0xFFFE : 1); // WAVE_FORMAT_EXTENSIBLE ou PCM
     Mot16(o, static_cast<unsigned>(s.canaux));
     Mot32(o, static_cast<std::uint32_t>(s.frequence));
     Mot32(o, static_cast<std::uint32_t>(s.frequence) * s.canaux * octetsParEch);
     Mot16(o, s.canaux * octetsParEch);
     Mot16(o, static_cast<unsigned>(s.bits));
+    if (s.extensible) {
+        Mot16(o, 22);                            // octets de l'extension
+        Mot16(o, static_cast<unsigned>(s.bits)); // bits valides
+        Mot32(o, s.canaux == 2 ? 3 : 4);         // avant gauche et droit, ou centre
+        const unsigned char pcm[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                       0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        o.insert(o.end(), pcm, pcm + 16); // KSDATAFORMAT_SUBTYPE_PCM
+        Etiquette(o, "fact");
+        Mot32(o, 4);
+        Mot32(o, trames);
+    }
     Etiquette(o, "data");
     Mot32(o, longData);
     for (const int e : s.echantillons) {
         if (s.bits == 8) {
             o.push_back(static_cast<unsigned char>(std::clamp(e, -128, 127) + 128));
-        } else {
+        } else if (s.bits == 16) {
             Mot16(o, static_cast<unsigned>(std::clamp(e, -32768, 32767)) & 0xFFFF);
+        } else {
+            const auto v = static_cast<std::uint32_t>(std::clamp(e, -8388608, 8388607));
+            Mot16(o, v & 0xFFFF);
+            o.push_back(static_cast<unsigned char>((v >> 16) & 0xFF));
         }
     }
     if (bourrage) {
@@ -185,6 +205,18 @@ Signal Gamme() {
     return s;
 }
 
+// Deux sons purs en 24 bits : chacun tombe sur une case de la transformée de 4096 points à
+// 48000 Hz (750 Hz : case 64 ; 3000 Hz : case 256), amplitude 4 000 000.
+Signal DeuxSons24Bits() {
+    Signal s{"deux-sons-24bits-extensible.wav", 2, 24, 48000, {}, true};
+    for (int n = 0; n < 48000; ++n) {
+        const double t = n / 48000.0;
+        s.echantillons.push_back(Arrondi(4000000 * std::sin(2 * Pi * 750 * t)));
+        s.echantillons.push_back(Arrondi(4000000 * std::sin(2 * Pi * 3000 * t)));
+    }
+    return s;
+}
+
 bool Ecrire(const std::filesystem::path& chemin, const std::vector<unsigned char>& octets) {
     std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
     fichier.write(reinterpret_cast<const char*>(octets.data()),
@@ -203,8 +235,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dossier(argv[1]);
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
-    const std::function<Signal()> fabriques[] = {SonPur, StereoDeuxSons, Voyelle8Bits,
-                                                 Chirp,  Carre,          Gamme};
+    const std::function<Signal()> fabriques[] = {SonPur, StereoDeuxSons, Voyelle8Bits,  Chirp,
+                                                 Carre,  Gamme,          DeuxSons24Bits};
     for (const auto& fabrique : fabriques) {
         const Signal signal = fabrique();
         const std::filesystem::path chemin = dossier / signal.nom;

@@ -44,6 +44,16 @@ private:
     Balise balise_{'1', '2', '3', '4'};
 };
 
+// WAVE_FORMAT_EXTENSIBLE : le vrai format est le GUID SubFormat, à l'octet 24 du contenu
+// d'une section format d'au moins 40 octets.
+inline constexpr int32_t CodeExtensible = 0xFFFE;
+inline constexpr uint32_t TailleFormatExtensible = 40;
+inline constexpr int DecalageSousFormat = 24;
+using Guid = std::array<uint8_t, 16>;
+// KSDATAFORMAT_SUBTYPE_PCM, 00000001-0000-0010-8000-00aa00389b71, dans l'ordre du fichier.
+inline constexpr Guid SousFormatPcm{0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                    0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
 // Texte du champ Format pour un code de format (« PCM » pour 1, « Format inconnu » hors table).
 QString TexteFormat(int32_t codeFormat);
 

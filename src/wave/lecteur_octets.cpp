@@ -5,6 +5,7 @@
 #include "common/ouverture_ordinaire.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ LecteurOctets::~LecteurOctets() {
 }
 
 bool LecteurOctets::recharger() {
+    origine_ += static_cast<int64_t>(fin_); // tout le tampon a été rendu
     ssize_t lus;
     do {
         lus = ::read(descripteur_, tampon_.get(), TailleTampon);
@@ -38,4 +40,53 @@ void LecteurOctets::remplir() {
 
 bool LecteurOctets::finFichier() {
     return position_ == fin_ && !recharger();
+}
+
+void LecteurOctets::allerA(int64_t cible) {
+    if (cible >= origine_ && cible <= origine_ + static_cast<int64_t>(fin_)) {
+        position_ = static_cast<size_t>(cible - origine_);
+        return;
+    }
+    if (::lseek(descripteur_, static_cast<off_t>(cible), SEEK_SET) < 0) {
+        throw ErreurSignalee(TexteErreurSysteme(errno));
+    }
+    origine_ = cible;
+    position_ = 0;
+    fin_ = 0;
+}
+
+bool LecteurOctets::lireA(int64_t cible, uint8_t* destination, size_t n) {
+    if (n == 0) {
+        return true;
+    }
+    if (cible < 0 || n > TailleCache) {
+        return false;
+    }
+    const bool dansCache =
+        cible >= origineCache_ &&
+        cible - origineCache_ + static_cast<int64_t>(n) <= static_cast<int64_t>(finCache_);
+    if (!dansCache) {
+        if (!cache_) {
+            cache_ = std::make_unique<uint8_t[]>(TailleCache);
+        }
+        finCache_ = 0;
+        origineCache_ = cible;
+        while (finCache_ < TailleCache) {
+            const ssize_t lus =
+                ::pread(descripteur_, cache_.get() + finCache_, TailleCache - finCache_,
+                        static_cast<off_t>(cible) + static_cast<off_t>(finCache_));
+            if (lus < 0 && errno == EINTR) {
+                continue;
+            }
+            if (lus <= 0) {
+                break; // fin du fichier, ou fichier sans position (tube) : rien de plus
+            }
+            finCache_ += static_cast<size_t>(lus);
+        }
+        if (finCache_ < n) {
+            return false;
+        }
+    }
+    std::memcpy(destination, cache_.get() + (cible - origineCache_), n);
+    return true;
 }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 
-// Lecture d'un fichier octet par octet à travers un tampon de 64 Kio.
-// Le fichier est ouvert à la construction et fermé à la destruction, quelle que soit
-// l'issue. Les échecs lèvent ErreurSignalee avec le texte français du système.
+// Lecture d'un fichier octet par octet à travers un tampon de 64 Kio, avec un accès direct
+// à une position pour le parcours des sections. Le fichier est ouvert à la construction et
+// fermé à la destruction, quelle que soit l'issue. Les échecs lèvent ErreurSignalee avec le
+// texte français du système.
 class LecteurOctets {
 public:
     static constexpr size_t TailleTampon = 64 * 1024;
+    static constexpr size_t TailleCache = 4096;
 
     explicit LecteurOctets(const QString& chemin);
     ~LecteurOctets();
@@ -35,6 +37,17 @@ public:
     // Vrai quand tous les octets du fichier ont été rendus.
     bool finFichier();
 
+    // Position, depuis le début du fichier, du prochain octet rendu.
+    int64_t position() const { return origine_ + static_cast<int64_t>(position_); }
+
+    // Le prochain octet rendu sera celui de cette position.
+    void allerA(int64_t cible);
+
+    // Copie les n octets (n ≤ TailleCache) qui commencent à cette position, sans déplacer la
+    // lecture en ordre. Faux quand le fichier n'en a pas autant ou ne se lit pas à une
+    // position choisie (tube).
+    bool lireA(int64_t cible, uint8_t* destination, size_t n);
+
 private:
     // Recharge le tampon ; lève l'erreur de fin de fichier s'il n'y a plus rien.
     void remplir();
@@ -45,4 +58,10 @@ private:
     std::unique_ptr<uint8_t[]> tampon_;
     size_t position_ = 0;
     size_t fin_ = 0;
+    int64_t origine_ = 0; // position dans le fichier du premier octet du tampon
+
+    // Derniers octets lus par lireA, alloués au premier appel.
+    std::unique_ptr<uint8_t[]> cache_;
+    int64_t origineCache_ = 0;
+    size_t finCache_ = 0;
 };

@@ -6,8 +6,10 @@
 #include "wave/decodage_echantillons.h"
 #include "wave/entete_wave.h"
 #include "wave/lecteur_octets.h"
+#include "wave/parcours_sections.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -47,8 +49,17 @@ private:
         return NombreQuatreOctets(b[0], b[1], b[2], b[3]);
     }
 
+    LectureDirecte lectureDirecte() {
+        return [this](int64_t position, uint8_t* destination, size_t n) {
+            return lecteur_.lireA(position, destination, n);
+        };
+    }
+
     bool lireBalisesRiff();
+    bool chercherFormat();
     void lireFormat();
+    bool extensiblePcm();
+    std::optional<SectionTrouvee> sectionData();
     void chercherData();
     void calculerVolume();
     void calculerDuree();
@@ -59,6 +70,8 @@ private:
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
     bool profondeurRefusee_ = false;
+    int64_t debutFormat_ = 12;  // position de la section format
+    uint32_t tailleFormat_ = 0; // longueur qu'elle annonce
 };
 
 bool LectureWave::lireBalisesRiff() {
@@ -80,20 +93,33 @@ bool LectureWave::lireBalisesRiff() {
     }
 
     etape(QStringLiteral("Test section format"));
-    const bool format = BaliseEst(lireBalise(), "fmt ");
+    const bool format = BaliseEst(lireBalise(), "fmt ") || chercherFormat();
     if (format) {
         message(QStringLiteral("Section format présente"));
     }
     return riff && wave && format;
 }
 
+// Broadcast WAVE (bext), réserve JUNK… : des sections peuvent précéder la section format.
+// La lecture reprend à sa longueur, comme après la balise d'un fichier canonique.
+bool LectureWave::chercherFormat() {
+    const std::optional<SectionTrouvee> format = ChercherSection(lectureDirecte(), 12, "fmt ");
+    if (!format) {
+        return false;
+    }
+    debutFormat_ = format->position;
+    lecteur_.allerA(debutFormat_ + 4);
+    return true;
+}
+
 void LectureWave::lireFormat() {
     etape(QStringLiteral("Détermination format"));
-    lecteur_.sauter(4); // taille de la section format : jamais utilisée
+    tailleFormat_ = static_cast<uint32_t>(lireNombre4());
     etat_.CodeFormat = lireNombre2();
-    const QString format = TexteFormat(etat_.CodeFormat);
+    const bool pcm = etat_.CodeFormat == 1 || extensiblePcm();
+    const QString format = pcm ? QStringLiteral("PCM") : TexteFormat(etat_.CodeFormat);
     champ(Champ::Format, format);
-    if (etat_.CodeFormat == 1) {
+    if (pcm) {
         etat_.SignalValide = true;
     }
     if (!etat_.SignalValide) {
@@ -147,8 +173,33 @@ void LectureWave::lireFormat() {
     message(dynamique);
 }
 
+// Les échantillons d'un fichier extensible PCM sont ceux d'un fichier PCM de mêmes canaux
+// et de même taille d'échantillon : bits valides et masque des canaux n'y changent rien.
+bool LectureWave::extensiblePcm() {
+    Guid sousFormat;
+    return etat_.CodeFormat == CodeExtensible && tailleFormat_ >= TailleFormatExtensible &&
+           lecteur_.lireA(debutFormat_ + 8 + DecalageSousFormat, sousFormat.data(),
+                          sousFormat.size()) &&
+           sousFormat == SousFormatPcm;
+}
+
+std::optional<SectionTrouvee> LectureWave::sectionData() {
+    if (tailleFormat_ < 16) {
+        return std::nullopt; // ses champs déborderaient sur la section suivante
+    }
+    return ChercherSection(lectureDirecte(), SectionSuivante(debutFormat_, tailleFormat_), "data");
+}
+
+// La section data est cherchée par le parcours des sections ; quand il ne l'atteint pas
+// (fichier abîmé), par la recherche octet par octet des quatre lettres, qui garde les
+// messages des fichiers abîmés.
 void LectureWave::chercherData() {
     etape(QStringLiteral("Test présence données"));
+    if (const std::optional<SectionTrouvee> data = sectionData()) {
+        lecteur_.allerA(data->position + 4); // sa longueur est lue à l'étape suivante
+        message(QStringLiteral("données présentes"));
+        return;
+    }
     FenetreRecherche fenetre;
     while (!fenetre.trouve("data") && !lecteur_.finFichier()) {
         fenetre.pousser(lecteur_.lireOctet());

@@ -1,3 +1,5 @@
+#include "support/programme_test.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <cmath>
@@ -22,6 +24,22 @@ uint32_t Mot32(const QByteArray& o, int position) {
 
 uint16_t Mot16(const QByteArray& o, int position) {
     return qFromLittleEndian<uint16_t>(o.constData() + position);
+}
+
+int32_t Mot24(const QByteArray& o, int position) {
+    const int32_t v =
+        static_cast<int32_t>(Mot16(o, position)) + 65536 * static_cast<uint8_t>(o[position + 2]);
+    return v >= 8388608 ? v - 16777216 : v;
+}
+
+// Module de la case k d'une transformée de 4096 points d'un canal de 24 bits entrelacé.
+double Module24(const QByteArray& o, int debut, int canal, int canaux, int k) {
+    std::complex<double> somme;
+    for (int n = 0; n < 4096; ++n) {
+        const double x = Mot24(o, debut + 3 * (canaux * n + canal));
+        somme += x * std::polar(1.0, -2 * std::numbers::pi * k * n / 4096);
+    }
+    return std::abs(somme) / 4096;
 }
 
 } // namespace
@@ -52,6 +70,59 @@ TEST(Echantillons, EnTetesCanoniquesDuFormatAnnonce) {
         EXPECT_EQ(Mot16(o, 34), c.bits) << c.nom;
         EXPECT_EQ(o.mid(36, 4), "data") << c.nom;
         EXPECT_EQ(Mot32(o, 40), static_cast<uint32_t>(c.trames * align)) << c.nom;
+    }
+}
+
+// Le signal 24 bits est écrit comme le font sox et les enregistreurs : format extensible,
+// GUID PCM, section fact avant les données.
+TEST(Echantillons, DeuxSons24BitsEnFormatExtensible) {
+    const QByteArray o = Lire("deux-sons-24bits-extensible.wav");
+    const int trames = 48000;
+    ASSERT_EQ(o.size(), 80 + trames * 6);
+    EXPECT_EQ(o.mid(0, 4), "RIFF");
+    EXPECT_EQ(Mot32(o, 4) + 8, static_cast<uint32_t>(o.size()));
+    EXPECT_EQ(o.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Mot32(o, 16), 40u);
+    EXPECT_EQ(Mot16(o, 20), 0xFFFE);
+    EXPECT_EQ(Mot16(o, 22), 2);
+    EXPECT_EQ(Mot32(o, 24), 48000u);
+    EXPECT_EQ(Mot32(o, 28), 48000u * 6);
+    EXPECT_EQ(Mot16(o, 32), 6);
+    EXPECT_EQ(Mot16(o, 34), 24);
+    EXPECT_EQ(Mot16(o, 36), 22); // octets de l'extension
+    EXPECT_EQ(Mot16(o, 38), 24); // bits valides
+    EXPECT_EQ(Mot32(o, 40), 3u); // avant gauche et droit
+    EXPECT_EQ(o.mid(44, 16),
+              QByteArray( // KSDATAFORMAT_SUBTYPE_PCM
+                  "\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16));
+    EXPECT_EQ(o.mid(60, 4), "fact");
+    EXPECT_EQ(Mot32(o, 64), 4u);
+    EXPECT_EQ(Mot32(o, 68), static_cast<uint32_t>(trames));
+    EXPECT_EQ(o.mid(72, 4), "data");
+    EXPECT_EQ(Mot32(o, 76), static_cast<uint32_t>(trames * 6));
+
+    // 750 Hz sur la case 64, 3000 Hz sur la case 256 : raies de module 2 000 000.
+    EXPECT_NEAR(Module24(o, 80, 0, 2, 64), 2000000, 1);
+    EXPECT_LT(Module24(o, 80, 0, 2, 256), 1);
+    EXPECT_NEAR(Module24(o, 80, 1, 2, 256), 2000000, 1);
+    EXPECT_LT(Module24(o, 80, 1, 2, 64), 1);
+
+    // Le programme le lit comme un fichier PCM de 24 bits.
+    ProgrammeTest p;
+    p.dialogues.choisirFichier(
+        QStringLiteral(SONAGRIX_EXEMPLES "/deux-sons-24bits-extensible.wav"));
+    p.menu(QStringLiteral("Ouvrir1"));
+    const EtatAnalyse& e = p.etat();
+    EXPECT_TRUE(e.SignalValide);
+    EXPECT_TRUE(p.dialogues.erreurs().isEmpty());
+    EXPECT_EQ(p.dialogues.avertissements(),
+              QStringList{QStringLiteral(
+                  "La longueur d'analyse est limitée à 4096 points. Cliquez sur OK.")});
+    EXPECT_EQ(p.fenetre().texteChamp(Champ::Format), QStringLiteral("PCM"));
+    EXPECT_EQ(e.NbPoints, trames);
+    for (const int j : {1, 2, 17, trames}) {
+        EXPECT_EQ(e.Canal1[j], Mot24(o, 80 + 6 * (j - 1))) << j;
+        EXPECT_EQ(e.Canal2[j], Mot24(o, 80 + 6 * (j - 1) + 3)) << j;
     }
 }
 

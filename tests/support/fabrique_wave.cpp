@@ -1,6 +1,7 @@
 #include "support/fabrique_wave.h"
 
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -15,6 +16,19 @@ void AjouterTexte(QByteArray& octets, const std::string& texte) {
     octets.append(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
+void AjouterSections(QByteArray& octets, const std::vector<SectionRiff>& sections) {
+    for (const SectionRiff& section : sections) {
+        AjouterTexte(octets, section.identifiant);
+        AjouterEntier(
+            octets,
+            section.longueurAnnoncee.value_or(static_cast<uint32_t>(section.contenu.size())), 4);
+        octets.append(section.contenu);
+        if (section.contenu.size() % 2 != 0) {
+            octets.append('\0');
+        }
+    }
+}
+
 int OctetsParEchantillon(int bits) {
     return bits <= 8 ? 1 : bits <= 16 ? 2 : bits <= 24 ? 3 : 4;
 }
@@ -27,6 +41,26 @@ DescriptionWave DescriptionWave::Canonique(uint16_t canaux, uint16_t bits, int32
     d.bits = bits;
     d.frequence = frequence;
     return d;
+}
+
+DescriptionWave DescriptionWave::Extensible(uint16_t canaux, uint16_t bits, int32_t frequence,
+                                            const QByteArray& sousFormat,
+                                            std::optional<uint16_t> bitsValides) {
+    DescriptionWave d = Canonique(canaux, bits, frequence);
+    d.codeFormat = 0xFFFE;
+    d.tailleFormat = 40;
+    AjouterEntier(d.extensionFormat, 22, 2); // cbSize
+    AjouterEntier(d.extensionFormat, bitsValides.value_or(bits), 2);
+    AjouterEntier(d.extensionFormat, 3, 4); // avant gauche, avant droit
+    d.extensionFormat.append(sousFormat);
+    return d;
+}
+
+QByteArray SousFormat(uint16_t code) {
+    QByteArray guid;
+    AjouterEntier(guid, code, 2);
+    guid.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    return guid;
 }
 
 QByteArray CoderEchantillons(const std::vector<int32_t>& valeurs, int bits) {
@@ -48,8 +82,9 @@ QByteArray OctetsWave(const DescriptionWave& d) {
 
     QByteArray corps; // tout ce qui suit la taille RIFF
     AjouterTexte(corps, d.balWave);
+    AjouterSections(corps, d.sectionsAvantFormat);
     AjouterTexte(corps, d.balFormat);
-    AjouterEntier(corps, static_cast<uint32_t>(d.tailleFormat), 4);
+    AjouterEntier(corps, static_cast<uint32_t>(d.tailleFormatAnnoncee.value_or(d.tailleFormat)), 4);
     AjouterEntier(corps, d.codeFormat, 2);
     AjouterEntier(corps, d.nbCanaux, 2);
     AjouterEntier(corps, static_cast<uint32_t>(d.frequence), 4);
@@ -59,17 +94,12 @@ QByteArray OctetsWave(const DescriptionWave& d) {
                   4);
     AjouterEntier(corps, alignBloc, 2);
     AjouterEntier(corps, d.bits, 2);
-    for (int i = 16; i < d.tailleFormat; ++i) {
+    const QByteArray extension = d.extensionFormat.left(std::max(0, d.tailleFormat - 16));
+    corps.append(extension);
+    for (qsizetype i = 16 + extension.size(); i < d.tailleFormat; ++i) {
         corps.append('\0');
     }
-    for (const SectionRiff& section : d.sections) {
-        AjouterTexte(corps, section.identifiant);
-        AjouterEntier(corps, static_cast<uint32_t>(section.contenu.size()), 4);
-        corps.append(section.contenu);
-        if (section.contenu.size() % 2 != 0) {
-            corps.append('\0');
-        }
-    }
+    AjouterSections(corps, d.sections);
     if (d.avecData) {
         const QByteArray donnees =
             CoderEchantillons(d.echantillons, bitsCodage) + d.octetsSupplementaires;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Fabrique d'octets WAVE pour les tests : un en-tête canonique dont chaque champ se règle,
-// des sections supplémentaires entre la section format et la section data, une longueur
-// data annoncée libre, une troncature, des échantillons de 8, 16, 24 ou 32 bits.
+// Fabrique d'octets WAVE pour les tests : un en-tête canonique ou extensible dont chaque
+// champ se règle, des sections supplémentaires avant la section format et entre elle et la
+// section data,
+// une longueur data annoncée libre, une troncature, des échantillons de 8, 16, 24 ou 32 bits.
 //
 // Exemple :
 //   DescriptionWave d = DescriptionWave::Canonique(2, 16, 44100);
@@ -24,6 +25,7 @@
 struct SectionRiff {
     std::string identifiant;
     QByteArray contenu;
+    std::optional<uint32_t> longueurAnnoncee = {}; // longueur écrite ; défaut : celle du contenu
 };
 
 struct DescriptionWave {
@@ -37,7 +39,11 @@ struct DescriptionWave {
 
     // Champs de l'en-tête ; ceux laissés vides sont déduits des autres.
     std::optional<int32_t> tailleRiff; // défaut : taille totale − 8 (avant troncature)
-    int32_t tailleFormat = 16;         // 16, ou 18 : deux octets nuls (cbSize) suivent
+    // Octets du contenu de la section format : les 16 des champs, puis extensionFormat
+    // complétée d'octets nuls (18 : cbSize nul) ou coupée à cette taille.
+    int32_t tailleFormat = 16;
+    std::optional<int32_t> tailleFormatAnnoncee; // longueur écrite ; défaut : tailleFormat
+    QByteArray extensionFormat;
     uint16_t codeFormat = 1;
     uint16_t nbCanaux = 2;
     int32_t frequence = 44100;
@@ -45,6 +51,8 @@ struct DescriptionWave {
     std::optional<uint16_t> alignBloc;       // défaut : nbCanaux × octets par échantillon
     uint16_t bits = 16;
 
+    // Sections placées entre « WAVE » et la section format (bext, JUNK…).
+    std::vector<SectionRiff> sectionsAvantFormat;
     // Sections placées entre la section format et la section data.
     std::vector<SectionRiff> sections;
 
@@ -61,7 +69,16 @@ struct DescriptionWave {
     std::optional<qsizetype> tronquerA;
 
     static DescriptionWave Canonique(uint16_t canaux, uint16_t bits, int32_t frequence);
+    // WAVE_FORMAT_EXTENSIBLE : code 0xFFFE, section format de 40 octets, bits valides
+    // (défaut : bits), masque des canaux 3 et GUID SubFormat donnés.
+    static DescriptionWave Extensible(uint16_t canaux, uint16_t bits, int32_t frequence,
+                                      const QByteArray& sousFormat,
+                                      std::optional<uint16_t> bitsValides = {});
 };
+
+// GUID KSDATAFORMAT_SUBTYPE d'un code de format (1 : PCM, 3 : flottant IEEE), dans l'ordre
+// du fichier : le code sur 2 octets puis 0000-0010-8000-00aa00389b71.
+QByteArray SousFormat(uint16_t code);
 
 // Octets du fichier décrit.
 QByteArray OctetsWave(const DescriptionWave& description);

@@ -51,6 +51,33 @@ TEST(FabriqueWave, FormatLongSectionsLongueurEtTroncature) {
     EXPECT_EQ(OctetsWave(d).size(), 30);
 }
 
+TEST(FabriqueWave, ExtensibleEtSectionsAvantLeFormat) {
+    DescriptionWave d = DescriptionWave::Extensible(2, 24, 48000, SousFormat(1), 20);
+    d.sectionsAvantFormat = {{"bext", "xyz"}, {"JUNK", "ab", 100u}};
+    d.echantillons = {1, -1};
+    const QByteArray o = OctetsWave(d);
+    EXPECT_EQ(o.mid(12, 4), "bext");
+    EXPECT_EQ(Entier(o, 16, 4), 3U);
+    EXPECT_EQ(o.mid(20, 4).toHex(), "78797a00");
+    EXPECT_EQ(o.mid(24, 4), "JUNK");
+    EXPECT_EQ(Entier(o, 28, 4), 100U);
+    const int f = 34; // section format
+    EXPECT_EQ(o.mid(f, 4), "fmt ");
+    EXPECT_EQ(Entier(o, f + 4, 4), 40U);
+    EXPECT_EQ(Entier(o, f + 8, 2), 0xFFFEU);
+    EXPECT_EQ(Entier(o, f + 20, 2), 6U);
+    EXPECT_EQ(Entier(o, f + 22, 2), 24U);
+    EXPECT_EQ(Entier(o, f + 24, 2), 22U);
+    EXPECT_EQ(Entier(o, f + 26, 2), 20U);
+    EXPECT_EQ(Entier(o, f + 28, 4), 3U);
+    EXPECT_EQ(o.mid(f + 32, 16).toHex(), "0100000000001000800000aa00389b71");
+    EXPECT_EQ(o.mid(f + 48, 4), "data");
+    EXPECT_EQ(o.mid(f + 56).toHex(), "010000ffffff");
+    d.tailleFormatAnnoncee = 24;
+    EXPECT_EQ(Entier(OctetsWave(d), f + 4, 4), 24U);
+    EXPECT_EQ(OctetsWave(d).size(), o.size());
+}
+
 TEST(FabriqueWave, SignalTestEntrelace) {
     const std::vector<int32_t> s = SignalTest(3, 2, 100);
     ASSERT_EQ(s.size(), 6U);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +115,67 @@ TEST(LecteurOctets, FichierFermeApresUsageEtApresErreur) {
                      lecteur.sauter(3);
                  }).isEmpty());
     EXPECT_EQ(DescripteursOuverts(), avant);
+}
+
+// L'accès direct ne déplace pas la lecture en ordre ; allerA la déplace, dans le tampon ou
+// au-delà, en avant ou en arrière.
+TEST(LecteurOctets, AccesDirectEtDeplacement) {
+    QByteArray octets;
+    for (int i = 0; i < 3 * 65536; ++i) {
+        octets.append(static_cast<char>((i * 13 + i / 251) & 0xFF));
+    }
+    const auto octet = [&](int64_t i) {
+        return static_cast<uint8_t>(octets.at(static_cast<qsizetype>(i)));
+    };
+    DossierWave dossier;
+    LecteurOctets lecteur(dossier.ecrire(QStringLiteral("octets.bin"), octets));
+    EXPECT_EQ(lecteur.position(), 0);
+    lecteur.sauter(10);
+    uint8_t lus[8];
+    for (const int64_t p : {int64_t{0}, int64_t{5000}, int64_t{70000}, int64_t{4}}) {
+        ASSERT_TRUE(lecteur.lireA(p, lus, sizeof lus)) << p;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(lus[i], octet(p + i)) << p + i;
+        }
+    }
+    EXPECT_TRUE(lecteur.lireA(octets.size() - 8, lus, 8));
+    EXPECT_FALSE(lecteur.lireA(octets.size() - 7, lus, 8));
+    EXPECT_FALSE(lecteur.lireA(-1, lus, 1));
+    EXPECT_EQ(lecteur.position(), 10);
+    EXPECT_EQ(lecteur.lireOctet(), octet(10));
+
+    for (const int64_t p : {int64_t{20}, int64_t{65536 + 7}, int64_t{65536 + 9}, int64_t{3},
+                            int64_t{2 * 65536 + 1}, static_cast<int64_t>(octets.size() - 1)}) {
+        lecteur.allerA(p);
+        EXPECT_EQ(lecteur.position(), p);
+        EXPECT_EQ(lecteur.lireOctet(), octet(p)) << p;
+        EXPECT_EQ(lecteur.position(), p + 1);
+    }
+    EXPECT_TRUE(lecteur.finFichier());
+}
+
+// Un tube ne se lit pas à une position choisie : l'accès direct renonce, la lecture en ordre
+// continue.
+TEST(LecteurOctets, AccesDirectRefuseSurUnTube) {
+    DossierWave dossier;
+    const QString tube = dossier.chemin(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    std::thread ecrivain([&] {
+        QFile f(tube);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("RIFF1234");
+        }
+    });
+    {
+        LecteurOctets lecteur(tube);
+        uint8_t lus[4];
+        EXPECT_FALSE(lecteur.lireA(0, lus, 4));
+        EXPECT_EQ(lecteur.lireOctet(), 'R');
+        ecrivain.join();
+        EXPECT_FALSE(lecteur.lireA(1, lus, 4));
+        lecteur.sauter(7);
+        EXPECT_TRUE(lecteur.finFichier());
+    }
 }
 
 } // namespace

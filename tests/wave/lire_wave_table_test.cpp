@@ -1,33 +1,10 @@
-#include "wave/lecture_temoin.h"
+#include "wave/cas_fichier.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace essais_lecture;
-
-struct CasFichier {
-    const char* nom;
-    DescriptionWave description;
-    bool valide;
-    std::map<Champ, QString> champs;
-    QString dernierPanneau1;
-    QStringList boites;
-    int32_t nbPoints;
-    // Échantillons attendus aux trames 1, 2… ; vides : aucun échantillon lu.
-    std::vector<int32_t> canal1;
-    std::vector<int32_t> canal2;
-    int32_t crete;
-    QString erreur;
-};
-
-QByteArray Petit32(uint32_t v) {
-    QByteArray o;
-    for (int i = 0; i < 4; ++i) {
-        o.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    }
-    return o;
-}
 
 std::vector<CasFichier> TableDesFichiers() {
     std::vector<CasFichier> t;
@@ -102,22 +79,6 @@ std::vector<CasFichier> TableDesFichiers() {
                  mono,
                  {},
                  creteMono,
-                 {}});
-
-    // « data » dans le texte de LIST : les 4 octets suivants deviennent la longueur.
-    DescriptionWave piege = Description(1, 16, mono);
-    piege.sections.push_back(
-        {"LIST", QByteArray("xxdata") + Petit32(4) + CoderEchantillons({258, -2}, 16)});
-    t.push_back({"LIST contenant data",
-                 piege,
-                 true,
-                 {{Champ::NbEch, "2"}},
-                 termine,
-                 {},
-                 2,
-                 {258, -2},
-                 {},
-                 258,
                  {}});
 
     DescriptionWave inconnu = Description(1, 16, mono);
@@ -362,40 +323,7 @@ std::vector<CasFichier> TableDesFichiers() {
 
 TEST(LireWave, TableDesFichiers) {
     for (const CasFichier& c : TableDesFichiers()) {
-        SCOPED_TRACE(c.nom);
-        Lecture l(c.description);
-        const EtatAnalyse& e = *l.etat;
-        EXPECT_EQ(l.erreur, c.erreur);
-        EXPECT_EQ(e.SignalValide, c.valide);
-        for (const auto& [champ, texte] : c.champs) {
-            EXPECT_EQ(l.fenetre.texteChamp(champ), texte) << static_cast<int>(champ);
-        }
-        EXPECT_EQ(l.fenetre.dernierPanneau1(), c.dernierPanneau1);
-        // Le vrai panneau 1 : le dernier texte, ou la jauge qui l'a remplacé.
-        const QString reel = l.programme.fenetre().barreEtat().textePanneau(1);
-        if (l.fenetre.progressions > 0 && c.dernierPanneau1 == QStringLiteral("en cours...")) {
-            EXPECT_TRUE(reel.startsWith(QStringLiteral("lues :"))) << reel.toStdString();
-        } else {
-            EXPECT_EQ(reel, c.dernierPanneau1);
-        }
-        EXPECT_EQ(l.fenetre.boites(), c.boites);
-        EXPECT_EQ(e.NbPoints, c.nbPoints);
-        if (c.canal1.empty()) {
-            EXPECT_EQ(e.Canal1[1], Sentinelle);
-        }
-        for (size_t j = 0; j < c.canal1.size(); ++j) {
-            EXPECT_EQ(e.Canal1[j + 1], c.canal1[j]) << "trame " << j + 1;
-        }
-        for (size_t j = 0; j < c.canal2.size(); ++j) {
-            EXPECT_EQ(e.Canal2[j + 1], c.canal2[j]) << "trame " << j + 1;
-        }
-        if (c.canal2.empty()) {
-            EXPECT_EQ(e.Canal2[1], Sentinelle); // mono : le canal 2 garde l'ancien signal
-        }
-        // Les trames au-delà de celles lues gardent le chargement précédent.
-        EXPECT_EQ(e.Canal1[c.canal1.size() + 1], Sentinelle);
-        EXPECT_EQ(e.Crete, c.crete);
-        EXPECT_EQ(l.fenetre.effacementsFrequence, c.valide && c.erreur.isEmpty() ? 1 : 0);
+        VerifierCas(c);
     }
 }
 
