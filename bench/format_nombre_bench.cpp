@@ -1,5 +1,7 @@
 #include "common/format_nombre.h"
+#include "common/format_nombre_reference.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <cmath>
@@ -41,6 +43,30 @@ void FormatNombreP15(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(valeurs.size()));
 }
 
+// L'ancienne mise en œuvre, gardée par les tests.
+void FormatNombreReferenceP15(benchmark::State& etat) {
+    const auto& valeurs = Valeurs();
+    for (auto _ : etat) {
+        for (const float v : valeurs) {
+            benchmark::DoNotOptimize(FormatNombreReference(v, 15, QLatin1Char(',')));
+        }
+    }
+    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(valeurs.size()));
+}
+
+// Sans QString : les octets que prend le CSV.
+void EcrireNombreP15(benchmark::State& etat) {
+    const auto& valeurs = Valeurs();
+    std::array<char, TailleTexteNombre> tampon;
+    for (auto _ : etat) {
+        for (const float v : valeurs) {
+            benchmark::DoNotOptimize(EcrireNombre(v, 15, ',', tampon.data()));
+            benchmark::ClobberMemory();
+        }
+    }
+    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(valeurs.size()));
+}
+
 // Référence : to_chars au plus court, puis conversion en QString comme le ferait un appelant.
 void ToCharsPlusCourt(benchmark::State& etat) {
     const auto& valeurs = Valeurs();
@@ -71,6 +97,14 @@ void ToCharsQuinzeChiffres(benchmark::State& etat) {
 } // namespace
 
 BENCHMARK(FormatNombreP15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FormatNombreReferenceP15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(EcrireNombreP15)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,3 +1,5 @@
+#include "common/format_nombre_reference.h"
+#include "common/windows1252.h"
 #include "fourier/phase_table.h"
 #include "results/csv_transformee.h"
 #include "results/rendu_resultat.h"
@@ -64,7 +66,32 @@ void BM_CsvTransformee(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvTransformee)->Unit(benchmark::kMicrosecond);
 
-// Référence : les mêmes lignes écrites par std::to_chars (forme la plus courte).
+// L'ancienne écriture : FormatNombreReference, un QString par nombre, recopié octet par octet.
+void BM_CsvReference(benchmark::State& state) {
+    auto etat = EtatStereo4096();
+    const QChar separateur = QLatin1Char(',');
+    for (auto _ : state) {
+        QByteArray sortie;
+        sortie.reserve(200 + 4096 * 120);
+        sortie.append(EnWindows1252(QStringLiteral("Voies :;Canal 1;;Canal 2\r\n")));
+        for (std::size_t i = 0; i < 4096; ++i) {
+            const float champs[5] = {FrequenceCase(44100, 4096, static_cast<int32_t>(i)),
+                                     etat->Spectre1Re[i], etat->Spectre1Im[i], etat->Spectre2Re[i],
+                                     etat->Spectre2Im[i]};
+            for (int c = 0; c < 5; ++c) {
+                for (const QChar x : FormatNombreReference(champs[c], 15, separateur)) {
+                    sortie.append(static_cast<char>(x.unicode()));
+                }
+                sortie.append(c < 4 ? ';' : '\r');
+            }
+            sortie.append('\n');
+        }
+        benchmark::DoNotOptimize(sortie.data());
+    }
+}
+BENCHMARK(BM_CsvReference)->Unit(benchmark::kMicrosecond);
+
+// Étalon : les mêmes lignes écrites par std::to_chars (forme la plus courte).
 void BM_CsvToChars(benchmark::State& state) {
     auto etat = EtatStereo4096();
     for (auto _ : state) {

@@ -17,11 +17,12 @@
 #include "wave/nom_base.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
 
-using Ecrire = std::function<void(const QString&)>;
+using Ecrire = EcrireMessage;
 
 void EcrireMessages(FenetreLot& fenetre, const Ecrire& ecrire) {
     for (const QString& message : fenetre.messages()) {
@@ -103,44 +104,61 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
 
 } // namespace
 
-int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
-                const Ecrire& ecrire) {
-    auto etat = std::make_unique<EtatAnalyse>();
-    etat->Reglages = reglages;
-    etat->JournalDesactive = true; // le lot ne tient pas de journal
-    etat->TransformeeSauvee = true;
-    RemplirTableCos(etat->TableCos);
-    FenetreLot fenetre(*etat);
+AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages)
+    : reglages_(reglages), etat_(std::make_unique<EtatAnalyse>()) {}
 
-    fenetre.definirTexteChamp(Champ::NomWave, options.signal);
+AnalyseLot::~AnalyseLot() = default;
+
+int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
+    // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
+    std::destroy_at(etat_.get());
+    std::construct_at(etat_.get());
+    signal_ = signal;
+    EtatAnalyse& etat = *etat_;
+    etat.Reglages = reglages_;
+    etat.JournalDesactive = true; // le lot ne tient pas de journal
+    etat.TransformeeSauvee = true;
+    RemplirTableCos(etat.TableCos);
+    fenetre_ = std::make_unique<FenetreLot>(etat);
+    FenetreLot& fenetre = *fenetre_;
+
+    fenetre.definirTexteChamp(Champ::NomWave, signal);
     try {
-        LireWave(options.signal, *etat, fenetre);
+        LireWave(signal, etat, fenetre);
     } catch (const ErreurSignalee& e) {
         EcrireMessages(fenetre, ecrire);
         ecrire(e.message());
         return LotRefuse;
     }
-    if (!etat->SignalValide) {
+    if (!etat.SignalValide) {
         EcrireMessages(fenetre, ecrire);
         return LotRefuse;
     }
     fenetre.messages().clear(); // avertissements d'un signal utilisable : rien à signaler
-    etat->NomBase = NomBaseDe(options.signal);
-    DefinirAnalyseParDefaut(*etat, fenetre);
+    etat.NomBase = NomBaseDe(signal);
+    DefinirAnalyseParDefaut(etat, fenetre);
     fenetre.messages().clear();
-    if (!FixerIntervalle(*etat, fenetre, options, ecrire)) {
+    if (!FixerIntervalle(etat, fenetre, options, ecrire)) {
         return LotRefuse;
     }
-    LanceTFRClick(*etat, fenetre);
+    LanceTFRClick(etat, fenetre);
+    return LotReussi;
+}
 
-    const EtatAnalyse& e = *etat;
+QString AnalyseLot::nomBase() const {
+    return etat_->NomBase;
+}
+
+int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
+                              bool ecraser, const Ecrire& ecrire) {
+    const EtatAnalyse& e = *etat_;
+    const FenetreLot& fenetre = *fenetre_;
     std::vector<Sortie> sorties;
-    if (options.csv || !options.bmp) {
-        sorties.push_back({options.csv.value_or(e.NomBase + QStringLiteral(".csv")),
-                           [&e] { return OctetsTransformee(e); }});
+    if (csv) {
+        sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
     }
-    if (options.bmp) {
-        sorties.push_back({*options.bmp, [&e, &fenetre] {
+    if (bmp) {
+        sorties.push_back({*bmp, [&e, &fenetre] {
                                const TextesResultat textes{fenetre.texteChamp(Champ::NomWave),
                                                            fenetre.texteChamp(Champ::Ana1),
                                                            fenetre.texteChamp(Champ::AnaLong),
@@ -150,5 +168,19 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                                return OctetsBmp(DessinerResultat(e, textes));
                            }});
     }
-    return EcrireSorties(options.signal, sorties, options.ecraser, ecrire);
+    return EcrireSorties(signal_, sorties, ecraser, ecrire);
+}
+
+int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
+                const Ecrire& ecrire) {
+    AnalyseLot analyse(reglages);
+    const int code = analyse.analyser(options.signal, options, ecrire);
+    if (code != LotReussi) {
+        return code;
+    }
+    std::optional<QString> csv = options.csv;
+    if (!csv && !options.bmp) {
+        csv = analyse.nomBase() + QStringLiteral(".csv");
+    }
+    return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
 }

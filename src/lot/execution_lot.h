@@ -5,12 +5,44 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
+
+struct EtatAnalyse;
+class FenetreLot;
 
 // Codes de sortie de sonagrix-lot.
 enum CodeSortieLot { LotReussi = 0, LotEchecEcriture = 1, LotRefuse = 2 };
 
-// Lit le signal, fixe l'intervalle avec les règles de la saisie, calcule la transformée et
-// écrit les fichiers demandés, nombres au séparateur des réglages donnés. Chaque message
-// destiné à l'utilisateur passe par ecrire.
+using EcrireMessage = std::function<void(const QString&)>;
+
+// L'état d'analyse et la fenêtre sans écran d'un travailleur du lot, remis à neuf pour
+// chaque signal : deux signaux ne partagent rien.
+class AnalyseLot {
+public:
+    explicit AnalyseLot(const ReglagesRegionaux& reglages);
+    ~AnalyseLot();
+    AnalyseLot(const AnalyseLot&) = delete;
+    AnalyseLot& operator=(const AnalyseLot&) = delete;
+
+    // Lit le signal, fixe l'intervalle avec les règles de la saisie et calcule la
+    // transformée : LotReussi, ou LotRefuse après avoir dit pourquoi.
+    int analyser(const QString& signal, const OptionsLot& options, const EcrireMessage& ecrire);
+    // Chemin du signal analysé sans extension.
+    QString nomBase() const;
+    // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
+    // (fichier présent sans ecraser) ou LotEchecEcriture.
+    int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
+                      bool ecraser, const EcrireMessage& ecrire);
+
+private:
+    ReglagesRegionaux reglages_;
+    QString signal_;
+    std::unique_ptr<EtatAnalyse> etat_;
+    std::unique_ptr<FenetreLot> fenetre_;
+};
+
+// La forme à un signal : analyse puis écriture des fichiers demandés, nombres au
+// séparateur des réglages donnés. Chaque message destiné à l'utilisateur passe par ecrire.
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
-                const std::function<void(const QString&)>& ecrire);
+                const EcrireMessage& ecrire);

@@ -1,9 +1,13 @@
 #include "app/environnement.h"
-#include "lot/execution_lot.h"
+#include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
+#include "lot/progression_lot.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 void Afficher(std::FILE* flux, const QString& texte) {
@@ -15,13 +19,12 @@ void Afficher(std::FILE* flux, const QString& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
-    // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    PreparerRepertoireExecution();
-    QGuiApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // Les options d'abord : la plate-forme graphique et les polices ne servent qu'à l'image.
+    std::setlocale(LC_ALL, "");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
     QString erreur;
     const std::optional<OptionsLot> options = LireOptionsLot(arguments, erreur);
     if (!options) {
@@ -33,6 +36,26 @@ int main(int argc, char** argv) {
         Afficher(stdout, UsageLot());
         return LotReussi;
     }
-    return ExecuterLot(*options, LireReglagesRegionaux(),
-                       [](const QString& message) { Afficher(stderr, message); });
+    std::unique_ptr<QCoreApplication> application;
+    if (DessineUneImage(*options)) {
+        // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
+        // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        PreparerRepertoireExecution();
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    ProgressionLot progression(stderr);
+    const auto ecrire = [&progression](const QString& message) {
+        progression.effacer();
+        Afficher(stderr, message);
+    };
+    AvancementLot avancement;
+    if (progression.active()) {
+        avancement = [&progression](std::size_t faits, std::size_t total) {
+            progression.avancer(faits, total);
+        };
+    }
+    return LancerLot(*options, LireReglagesRegionaux(), ecrire, avancement);
 }

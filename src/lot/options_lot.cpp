@@ -1,5 +1,57 @@
 #include "lot/options_lot.h"
 
+namespace {
+
+// Plus de travailleurs que cela n'apporte rien et épuiserait la mémoire (5 Mo chacun).
+constexpr int TachesMax = 1024;
+
+// Options qui vont ou ne vont pas avec --dossier.
+std::optional<QString> Incompatibilite(const OptionsLot& options) {
+    if (options.dossier) {
+        if (options.csv || options.bmp) {
+            return QStringLiteral("%1 ne va pas avec --dossier : chaque fichier y prend le nom "
+                                  "de base de son signal")
+                .arg(options.csv ? QStringLiteral("--csv") : QStringLiteral("--bmp"));
+        }
+        return std::nullopt;
+    }
+    for (const auto& [presente, nom] :
+         {std::pair{options.images, "--images"}, std::pair{options.liste.has_value(), "--liste"},
+          std::pair{options.taches.has_value(), "--taches"}}) {
+        if (presente) {
+            return QStringLiteral("%1 ne sert qu'avec --dossier").arg(QLatin1String(nom));
+        }
+    }
+    if (options.signaux.size() > 1) {
+        return QStringLiteral("Un seul fichier signal est attendu (reçu aussi %1) ; "
+                              "pour plusieurs signaux : --dossier DOSSIER")
+            .arg(options.signaux[1]);
+    }
+    return std::nullopt;
+}
+
+bool LireTaches(OptionsLot& options, QString& erreur) {
+    if (!options.taches) {
+        return true;
+    }
+    bool correct = !options.taches->isEmpty();
+    for (const QChar c : *options.taches) {
+        correct = correct && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    }
+    const int n = correct ? options.taches->toInt(&correct) : 0;
+    if (!correct || n < 1 || n > TachesMax) {
+        erreur = QStringLiteral("La valeur de --taches doit être un nombre entier entre 1 et %1 "
+                                "(reçu « %2 »)")
+                     .arg(TachesMax)
+                     .arg(*options.taches);
+        return false;
+    }
+    options.nombreTaches = n;
+    return true;
+}
+
+} // namespace
+
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
     OptionsLot options;
     bool finOptions = false; // après « -- », tout argument est un nom de signal
@@ -33,6 +85,14 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
             correct = valeur(options.csv);
         } else if (option("--bmp")) {
             correct = valeur(options.bmp);
+        } else if (option("--dossier")) {
+            correct = valeur(options.dossier);
+        } else if (option("--liste")) {
+            correct = valeur(options.liste);
+        } else if (option("--taches")) {
+            correct = valeur(options.taches);
+        } else if (option("--images")) {
+            options.images = true;
         } else if (option("--ecraser")) {
             options.ecraser = true;
         } else if (option("--aide") || option("-h") || option("--help")) {
@@ -40,44 +100,72 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
         } else if (!finOptions && argument.startsWith(QLatin1String("--"))) {
             erreur = QStringLiteral("Option inconnue : %1").arg(argument);
             correct = false;
-        } else if (!options.signal.isEmpty()) {
-            erreur =
-                QStringLiteral("Un seul fichier signal est attendu (reçu aussi %1)").arg(argument);
-            correct = false;
         } else {
-            options.signal = argument;
+            options.signaux << argument;
         }
         if (!correct) {
             return std::nullopt;
         }
     }
-    if (!options.aide && options.signal.isEmpty()) {
+    if (options.aide) {
+        return options;
+    }
+    if (const auto incompatibilite = Incompatibilite(options)) {
+        erreur = *incompatibilite;
+        return std::nullopt;
+    }
+    if (!LireTaches(options, erreur)) {
+        return std::nullopt;
+    }
+    if (options.signaux.isEmpty() && !options.liste) {
         erreur = QStringLiteral("Fichier signal manquant");
         return std::nullopt;
     }
+    if (!options.dossier) {
+        options.signal = options.signaux.takeFirst();
+    }
     return options;
+}
+
+bool DessineUneImage(const OptionsLot& options) {
+    return options.bmp || options.images;
 }
 
 QString UsageLot() {
     return QStringLiteral(
         "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER] "
         "[--ecraser] [--] SIGNAL.wav\n"
+        "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] [--taches N]\n"
+        "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
+        "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
         "\n"
         "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir du point N\n"
         "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
         "\n"
-        "  --debut N       premier point de l'intervalle (1 par défaut)\n"
-        "  --exposant E    exposant de la longueur d'analyse (par défaut : la plus grande\n"
-        "                  puissance de deux contenue dans le signal, au plus 4096 points)\n"
-        "  --csv FICHIER   écrit la transformée en CSV (séparateur « ; »)\n"
-        "  --bmp FICHIER   écrit l'image des résultats en BMP\n"
-        "  --ecraser       remplace un fichier existant (sinon il est laissé tel quel)\n"
-        "  --aide          affiche ce texte\n"
-        "  --              fin des options : le nom qui suit peut commencer par « - »\n"
+        "  --debut N          premier point de l'intervalle (1 par défaut)\n"
+        "  --exposant E       exposant de la longueur d'analyse (par défaut : la plus grande\n"
+        "                     puissance de deux contenue dans le signal, au plus 4096 points)\n"
+        "  --csv FICHIER      écrit la transformée en CSV (séparateur « ; »)\n"
+        "  --bmp FICHIER      écrit l'image des résultats en BMP\n"
+        "  --ecraser          remplace un fichier existant (sinon il est laissé tel quel)\n"
+        "  --dossier DOSSIER  plusieurs signaux : DOSSIER/<nom de base>.csv pour chacun\n"
+        "                     (DOSSIER est créé s'il manque)\n"
+        "  --images           avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp\n"
+        "  --liste FICHIER    avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
+        "                     (« - » : l'entrée standard)\n"
+        "  --taches N         avec --dossier, N signaux traités à la fois (par défaut un par\n"
+        "                     cœur)\n"
+        "  --aide             affiche ce texte\n"
+        "  --                 fin des options : les noms qui suivent peuvent commencer par « - »\n"
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"
         "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en français).\n"
+        "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux signaux\n"
+        "de même nom de base sont refusés avant toute écriture ; les avertissements d'un signal\n"
+        "sont précédés de son chemin et les autres signaux sont traités quand même ; la dernière\n"
+        "ligne compte les signaux traités, refusés et en échec.\n"
         "\n"
         "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste intact) ;\n"
-        "2 signal inutilisable, valeur refusée, option incorrecte ou fichier déjà présent.\n");
+        "2 signal inutilisable, valeur refusée, option incorrecte ou fichier déjà présent.\n"
+        "Avec --dossier : 1 si une écriture a échoué, sinon 2 si un signal a été refusé.\n");
 }

@@ -6,18 +6,27 @@
 
 // Options de la commande sonagrix-lot.
 struct OptionsLot {
-    QString signal;                  // fichier WAVE à analyser
+    QString signal;                  // fichier WAVE à analyser (forme à un signal)
+    QStringList signaux;             // fichiers WAVE donnés sur la ligne, avec --dossier
     std::optional<QString> debut;    // premier point, texte tel que donné
     std::optional<QString> exposant; // exposant de la longueur d'analyse
     std::optional<QString> csv;      // fichier CSV à écrire
     std::optional<QString> bmp;      // image BMP à écrire
+    std::optional<QString> dossier;  // dossier des sorties de plusieurs signaux
+    std::optional<QString> liste;    // fichier des signaux, un chemin par ligne (« - » : entrée)
+    std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
+    int nombreTaches = 0;            // 0 : un par cœur
+    bool images = false;             // avec --dossier, l'image BMP de chaque signal aussi
     bool ecraser = false;            // remplacer un fichier existant
     bool aide = false;               // afficher l'usage
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas
-// d'argument inconnu, manquant ou en double.
+// d'argument inconnu, manquant, en double ou d'options qui ne vont pas ensemble.
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur);
+
+// Vrai si l'exécution dessine une image : il lui faut alors la plate-forme graphique.
+bool DessineUneImage(const OptionsLot& options);
 
 // Texte d'usage, en français.
 QString UsageLot();

@@ -4,25 +4,15 @@
 #include "common/windows1252.h"
 #include "state/etat_analyse.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
 
 constexpr int ChiffresCsv = 15;
 
-// Le texte d'un nombre ne contient que des chiffres, « - », « E » et le séparateur :
-// on l'ajoute caractère par caractère, sans tampon intermédiaire.
-void AjouterNombre(QByteArray& sortie, double valeur, QChar separateur,
-                   const QByteArray& separateurOctets) {
-    const QString texte = FormatNombre(valeur, ChiffresCsv, separateur);
-    for (const QChar c : texte) {
-        if (c == separateur) {
-            sortie.append(separateurOctets);
-        } else {
-            sortie.append(static_cast<char>(c.unicode()));
-        }
-    }
-}
+// Au plus 15 chiffres, signe, séparateur, « E- » et trois chiffres d'exposant.
+constexpr qsizetype OctetsParNombre = 24;
 
 } // namespace
 
@@ -32,29 +22,32 @@ float FrequenceCase(int32_t freqEchant, int32_t n, int32_t i) {
 }
 
 QByteArray OctetsTransformee(const EtatAnalyse& etat) {
-    const int32_t n = etat.LongAna;
+    const int32_t n = std::max(etat.LongAna, int32_t{0});
     const bool stereo = etat.NbVoies == 2;
-    const QChar separateur = etat.Reglages.separateurDecimal;
-    const QByteArray separateurOctets = EnWindows1252(QString(separateur));
+    // Un caractère seul donne un octet Windows-1252 (« ? » s'il n'y est pas).
+    const char separateur = EnWindows1252(QString(etat.Reglages.separateurDecimal)).front();
 
-    QByteArray sortie;
-    // Au plus 5 champs d'environ 22 octets par ligne.
-    sortie.reserve(200 + static_cast<qsizetype>(n > 0 ? n : 0) * 120);
-    sortie.append(EnWindows1252(QStringLiteral("Voies :;Canal 1;;Canal 2\r\n"
-                                               "Fréquence (Hz);Partie réelle;Partie imaginaire;"
-                                               "Partie réelle;Partie imaginaire\r\n")));
+    QByteArray sortie =
+        EnWindows1252(QStringLiteral("Voies :;Canal 1;;Canal 2\r\n"
+                                     "Fréquence (Hz);Partie réelle;Partie "
+                                     "imaginaire;Partie réelle;Partie imaginaire\r\n"));
+    const qsizetype entete = sortie.size();
+    // Les nombres sont écrits en place dans un tampon de taille majorée, puis coupé.
+    sortie.resize(entete + static_cast<qsizetype>(n) * (5 * OctetsParNombre + 6));
+    char* p = sortie.data() + entete;
+    auto nombre = [&p, separateur](double valeur, char fin) {
+        p += EcrireNombre(valeur, ChiffresCsv, separateur, p);
+        *p++ = fin;
+    };
     for (int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        AjouterNombre(sortie, FrequenceCase(etat.FreqEchant, n, i), separateur, separateurOctets);
-        sortie.append(';');
-        AjouterNombre(sortie, etat.Spectre1Re[k], separateur, separateurOctets);
-        sortie.append(';');
-        AjouterNombre(sortie, etat.Spectre1Im[k], separateur, separateurOctets);
-        sortie.append(';');
-        AjouterNombre(sortie, stereo ? etat.Spectre2Re[k] : 0.0f, separateur, separateurOctets);
-        sortie.append(';');
-        AjouterNombre(sortie, stereo ? etat.Spectre2Im[k] : 0.0f, separateur, separateurOctets);
-        sortie.append("\r\n", 2);
+        nombre(FrequenceCase(etat.FreqEchant, n, i), ';');
+        nombre(etat.Spectre1Re[k], ';');
+        nombre(etat.Spectre1Im[k], ';');
+        nombre(stereo ? etat.Spectre2Re[k] : 0.0f, ';');
+        nombre(stereo ? etat.Spectre2Im[k] : 0.0f, '\r');
+        *p++ = '\n';
     }
+    sortie.truncate(p - sortie.constData());
     return sortie;
 }

@@ -1,4 +1,5 @@
 #include "common/format_nombre.h"
+#include "common/format_nombre_reference.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,6 +80,9 @@ TEST(FormatNombre, TableDesCas) {
     for (const CasFormat& cas : Cas) {
         EXPECT_EQ(FormatNombre(cas.valeur, cas.P, QLatin1Char(',')).toStdString(), cas.attendu)
             << "valeur " << cas.valeur << ", P = " << cas.P;
+        EXPECT_EQ(FormatNombreReference(cas.valeur, cas.P, QLatin1Char(',')).toStdString(),
+                  cas.attendu)
+            << "référence, valeur " << cas.valeur << ", P = " << cas.P;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lot/execution_lot.h"
+#include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 
 #include <QStringList>
@@ -21,6 +22,6 @@ inline Lot ExecuterLotTest(const QStringList& arguments) {
         return lot;
     }
     lot.code =
-        ExecuterLot(*options, ReglagesRegionaux{}, [&lot](const QString& m) { lot.messages << m; });
+        LancerLot(*options, ReglagesRegionaux{}, [&lot](const QString& m) { lot.messages << m; });
     return lot;
 }

@@ -1,0 +1,66 @@
+#include "lot/liste_signaux.h"
+
+#include "common/erreur_systeme.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Tout le contenu du descripteur ; faux et errno en cas d'échec.
+bool LireTout(int descripteur, QByteArray& octets) {
+    std::array<char, 64 * 1024> tampon;
+    for (;;) {
+        const ssize_t lus = ::read(descripteur, tampon.data(), tampon.size());
+        if (lus < 0 && errno == EINTR) {
+            continue;
+        }
+        if (lus < 0) {
+            return false;
+        }
+        if (lus == 0) {
+            return true;
+        }
+        octets.append(tampon.data(), lus);
+    }
+}
+
+} // namespace
+
+std::optional<QStringList> LireListeSignaux(const QString& chemin, QString& erreur) {
+    const bool entree = chemin == QLatin1String("-");
+    int descripteur = STDIN_FILENO;
+    if (!entree) {
+        do {
+            descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+        } while (descripteur < 0 && errno == EINTR);
+        if (descripteur < 0) {
+            erreur = TexteErreurSysteme(errno);
+            return std::nullopt;
+        }
+    }
+    QByteArray octets;
+    const bool lu = LireTout(descripteur, octets);
+    const int numeroErreur = errno;
+    if (!entree) {
+        ::close(descripteur);
+    }
+    if (!lu) {
+        erreur = TexteErreurSysteme(numeroErreur);
+        return std::nullopt;
+    }
+    QStringList signaux;
+    for (QByteArray& ligne : octets.split('\n')) {
+        if (ligne.endsWith('\r')) {
+            ligne.chop(1);
+        }
+        if (!ligne.isEmpty()) {
+            signaux << QFile::decodeName(ligne);
+        }
+    }
+    return signaux;
+}

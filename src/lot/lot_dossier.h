@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/reglages_regionaux.h"
+#include "lot/execution_lot.h"
+#include "lot/options_lot.h"
+
+#include <cstddef>
+#include <functional>
+
+// Avancement : signaux terminés et nombre total ; appelé sous verrou, un appel à la fois.
+using AvancementLot = std::function<void(std::size_t faits, std::size_t total)>;
+
+// Nombre de travailleurs par défaut : un par cœur permis à ce processus.
+int CoeursDisponibles();
+
+// La forme à plusieurs signaux : les fichiers de chaque signal dans le dossier, sous son
+// nom de base, analysés en parallèle. Les messages d'un signal, précédés de son chemin,
+// sortent dans l'ordre des signaux quel que soit le nombre de travailleurs ; la dernière
+// ligne les compte. Rend 1 si une écriture a échoué, sinon 2 si un signal est refusé.
+int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
+                    const EcrireMessage& ecrire, const AvancementLot& avancement = {});
+
+// L'une ou l'autre forme, selon --dossier.
+int LancerLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
+              const EcrireMessage& ecrire, const AvancementLot& avancement = {});
