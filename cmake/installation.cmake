@@ -1,4 +1,5 @@
-# cmake --install : programmes, aide et exemples dans share/sonagrix, entrée du bureau et icônes.
+# cmake --install : programmes, aide et exemples dans share/sonagrix, entrée du bureau,
+# icônes, description AppStream et pages de manuel.
 include(GNUInstallDirs)
 install(TARGETS sonagrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET sonagrix-lot)
@@ -10,7 +11,24 @@ install(FILES ${SONAGRIX_ECHANTILLONS} ${CMAKE_SOURCE_DIR}/aide/Sonag102.hlp
   DESTINATION ${partage}/exemples)
 install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/sonagrix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/org.sonagrix.sonagrix.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${SONAGRIX_ICONE_32} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
   RENAME sonagrix.png)
 install(FILES ${CMAKE_SOURCE_DIR}/outils/bureau/sonagrix.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Pages de manuel en français, comprimées comme Debian les range (gzip -n : mêmes octets
+# à chaque construction). Seule langue écrite : elles vont dans man1, lues sous toute locale.
+set(pages_manuel)
+foreach(page sonagrix.1 sonagrix-lot.1)
+  set(comprimee ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${comprimee}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${comprimee}
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
+    COMMENT "Compression de la page de manuel ${page}")
+  list(APPEND pages_manuel ${comprimee})
+endforeach()
+add_custom_target(pages_manuel ALL DEPENDS ${pages_manuel})
+install(FILES ${pages_manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

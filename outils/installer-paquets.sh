@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installe ce qui manque pour construire, lancer et tester Sonagrix sur Debian 12,
-# et génère la locale française dont se servent les tests des réglages régionaux.
+# Installe ce qui manque pour construire, lancer, tester et empaqueter Sonagrix sur
+# Debian 12, et génère la locale française dont se servent les tests des réglages régionaux.
 set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
+  man-db groff-base desktop-file-utils appstream
+  dpkg-dev file
 )
 manquants=()
 for p in "${paquets[@]}"; do

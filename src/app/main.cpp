@@ -1,23 +1,44 @@
 #include "app/affichage.h"
 #include "app/environnement.h"
+#include "app/ligne_commande.h"
 #include "app/programme.h"
 #include "mainwindow/dialogues_qt.h"
 #include "mainwindow/tsonagrix.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QFile::decodeName(argv[i]);
+    }
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const LigneCommande ligne = LireLigneCommande(Arguments(argc, argv));
+    if (ligne.action != LigneCommande::Action::Lancer) {
+        return RepondreSansFenetre(ligne);
+    }
     if (!AffichageDisponible()) {
         return 1;
     }
     PreparerRepertoireExecution();
     DebutOuvertureAffichage();
-    QApplication application(argc, argv); // appelle setlocale(LC_ALL, "")
+    // Les arguments sont ceux du programme : Qt n'en reçoit aucun à interpréter.
+    int argcQt = 1;
+    QApplication application(argcQt, argv); // appelle setlocale(LC_ALL, "")
     FinOuvertureAffichage();
     // Style classique : titres des groupes sur leur cadre, reliefs des panneaux.
     QApplication::setStyle(QStringLiteral("Windows"));
@@ -34,5 +55,10 @@ int main(int argc, char** argv) {
     Programme programme(dialogues, QDir::currentPath(), LireReglagesRegionaux());
     dialogues.definirParent(&programme.sonagrix());
     programme.sonagrix().show();
+    if (!ligne.chemin.isEmpty()) {
+        // Une fois la fenêtre montrée, comme si le chemin venait de la boîte d'ouverture.
+        QTimer::singleShot(0, &programme.sonagrix(),
+                           [&] { programme.sonagrix().ouvrirChemin(ligne.chemin); });
+    }
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "app/environnement.h"
+#include "app/ligne_commande.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"
@@ -16,9 +17,23 @@ void Afficher(std::FILE* flux, const QString& texte) {
         std::fputc('\n', flux);
     }
 }
+// « --version » où qu'elle soit : répond avant tout le reste, sans affichage.
+bool DemandeVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (DemandeVersion(argc, argv)) {
+        Afficher(stdout, TexteVersion(QStringLiteral("sonagrix-lot")));
+        return LotReussi;
+    }
     // Les options d'abord : la plate-forme graphique et les polices ne servent qu'à l'image.
     std::setlocale(LC_ALL, "");
     QStringList arguments;

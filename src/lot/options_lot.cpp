@@ -156,6 +156,7 @@ QString UsageLot() {
         "  --taches N         avec --dossier, N signaux traités à la fois (par défaut un par\n"
         "                     cœur)\n"
         "  --aide             affiche ce texte\n"
+        "  --version          affiche la version\n"
         "  --                 fin des options : les noms qui suivent peuvent commencer par « - »\n"
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"

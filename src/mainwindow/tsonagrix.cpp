@@ -2,9 +2,11 @@
 
 #include "fourier/commande_tfr.h"
 #include "fourier/saisie_intervalle.h"
+#include "mainwindow/depot_fichier.h"
 #include "mainwindow/entier_valide.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "mainwindow/noms_accessibles.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
@@ -24,6 +26,8 @@ TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues) : etat_(etat), dia
     creerMenus();
     connecter();
     ordreTabulation();
+    NommerControles(*this);
+    new DepotFichier(*this, [this](const QString& chemin) { ouvrirChemin(chemin); });
     move(0, 4);
     resize(782, 544 + menuBar()->sizeHint().height());
     // Zone cliente de 782 × 544 sous le menu, quelle que soit la hauteur réelle du menu.
@@ -163,6 +167,10 @@ void TSonagrix::ordreTabulation() {
     for (qsizetype i = 1; i < ordre.size(); ++i) {
         setTabOrder(ordre[i - 1], ordre[i]);
     }
+}
+
+void TSonagrix::ouvrirChemin(const QString& chemin) {
+    lancerCommande([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {

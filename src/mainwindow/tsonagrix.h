@@ -25,6 +25,8 @@ public:
     void definirCommandes(CommandesExternes commandes) { commandes_ = std::move(commandes); }
     // Exécute une entrée appelée par Qt : une erreur s'affiche, le programme continue.
     void executer(const std::function<void()>& commande);
+    // Commande d'ouverture sur un chemin donné (argument, fichier déposé), sans la boîte.
+    void ouvrirChemin(const QString& chemin);
 
     // Contrat des commandes
     Dialogues& dialogues() override { return dialogues_; }

@@ -9,6 +9,8 @@
 #include "wave/lire_wave.h"
 #include "wave/nom_base.h"
 
+#include <functional>
+
 namespace {
 
 void DemanderEnregistrement(EtatAnalyse& etat, Fenetre& fenetre) {
@@ -24,9 +26,18 @@ void DemanderEnregistrement(EtatAnalyse& etat, Fenetre& fenetre) {
     }
 }
 
-} // namespace
+ParametresDialogueFichier ParametresOuverture() {
+    ParametresDialogueFichier parametres;
+    parametres.titre = QStringLiteral("Choisir un fichier... ");
+    parametres.filtres = {QStringLiteral("Fichier signal (*.wav)"),
+                          QStringLiteral("Fichier transformé (*.wvt)")};
+    parametres.suffixeDefaut = QStringLiteral("typ");
+    return parametres;
+}
 
-void Ouvrir1Click(EtatAnalyse& etat, Fenetre& fenetre) {
+// Étapes de la commande ; choisir() tient lieu de la boîte d'ouverture.
+void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
+            const std::function<std::optional<QString>()>& choisir) {
     if (!etat.TransformeeSauvee) {
         DemanderEnregistrement(etat, fenetre);
     }
@@ -35,12 +46,7 @@ void Ouvrir1Click(EtatAnalyse& etat, Fenetre& fenetre) {
     etat.TransformeeSauvee = true;
     etat.SignalValide = false;
 
-    ParametresDialogueFichier parametres;
-    parametres.titre = QStringLiteral("Choisir un fichier... ");
-    parametres.filtres = {QStringLiteral("Fichier signal (*.wav)"),
-                          QStringLiteral("Fichier transformé (*.wvt)")};
-    parametres.suffixeDefaut = QStringLiteral("typ");
-    const std::optional<QString> chemin = fenetre.dialogues().ouvrirFichier(parametres);
+    const std::optional<QString> chemin = choisir();
     if (chemin) {
         fenetre.panneau(0, QStringLiteral("Chargement"));
         fenetre.panneau(1, QStringLiteral("en cours..."));
@@ -71,4 +77,14 @@ void Ouvrir1Click(EtatAnalyse& etat, Fenetre& fenetre) {
     // Un écrasement confirmé pour l'ancien nom ne vaut pas pour le nouveau.
     etat.EcrasementAccepte = false;
     EcrireTrace(etat, QStringLiteral(" : Fin de paramétrage de l'environnement"), true);
+}
+
+} // namespace
+
+void Ouvrir1Click(EtatAnalyse& etat, Fenetre& fenetre) {
+    Ouvrir(etat, fenetre, [&] { return fenetre.dialogues().ouvrirFichier(ParametresOuverture()); });
+}
+
+void OuvrirChemin(EtatAnalyse& etat, Fenetre& fenetre, const QString& chemin) {
+    Ouvrir(etat, fenetre, [&] { return std::optional<QString>(chemin); });
 }

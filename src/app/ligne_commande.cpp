@@ -1,0 +1,93 @@
+#include "app/ligne_commande.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+void Ecrire(std::FILE* flux, const QString& texte) {
+    std::fputs(texte.toLocal8Bit().constData(), flux);
+}
+
+LigneCommande Refus(const QString& erreur) {
+    LigneCommande ligne;
+    ligne.action = LigneCommande::Action::Refus;
+    ligne.erreur = erreur;
+    return ligne;
+}
+
+} // namespace
+
+LigneCommande LireLigneCommande(const QStringList& arguments) {
+    LigneCommande ligne;
+    bool finOptions = false;
+    QStringList chemins;
+    for (const QString& argument : arguments) {
+        if (!finOptions && argument == QLatin1String("--")) {
+            finOptions = true;
+        } else if (!finOptions &&
+                   (argument == QLatin1String("--aide") || argument == QLatin1String("--help") ||
+                    argument == QLatin1String("-h"))) {
+            ligne.action = LigneCommande::Action::Aide;
+            return ligne;
+        } else if (!finOptions && argument == QLatin1String("--version")) {
+            ligne.action = LigneCommande::Action::Version;
+            return ligne;
+        } else if (!finOptions && argument.startsWith(QLatin1Char('-')) &&
+                   argument != QLatin1String("-")) {
+            return Refus(QStringLiteral("option inconnue « %1 »").arg(argument));
+        } else if (argument.isEmpty()) {
+            return Refus(QStringLiteral("chemin de fichier vide"));
+        } else {
+            chemins << argument;
+        }
+    }
+    if (chemins.size() > 1) {
+        return Refus(QStringLiteral("un seul fichier à la fois (%1 donnés)").arg(chemins.size()));
+    }
+    if (!chemins.isEmpty()) {
+        // Chemin absolu, comme le rend la boîte d'ouverture : noms du CSV et de l'image compris.
+        ligne.chemin = QFileInfo(chemins.first()).absoluteFilePath();
+    }
+    return ligne;
+}
+
+QString UsageSonagrix() {
+    return QStringLiteral(
+        "Usage : sonagrix [FICHIER.wav]\n"
+        "        sonagrix --aide | --version\n"
+        "\n"
+        "Montre le spectre d'un son court enregistré dans un fichier WAVE PCM\n"
+        "(8 ou 16 bits, mono ou stéréo).\n"
+        "\n"
+        "  FICHIER.wav   ouvert au démarrage comme par Fichier → Ouvrir signal (*.wav)\n"
+        "  --aide        affiche ce texte\n"
+        "  --version     affiche la version\n"
+        "  --            la suite est un nom de fichier, même s'il commence par « - »\n"
+        "\n"
+        "Le journal Sonagrix.log s'écrit dans le dossier de lancement.\n"
+        "Codes de sortie : 0 fin normale ; 1 aucun affichage graphique ; 2 arguments refusés.\n");
+}
+
+QString TexteVersion(const QString& programme) {
+    return programme + QStringLiteral(" " SONAGRIX_VERSION "\n") +
+           QStringLiteral("Spectre des sons courts enregistrés en WAVE PCM.\n");
+}
+
+int RepondreSansFenetre(const LigneCommande& ligne) {
+    switch (ligne.action) {
+    case LigneCommande::Action::Aide:
+        Ecrire(stdout, UsageSonagrix());
+        return SonagrixReussi;
+    case LigneCommande::Action::Version:
+        Ecrire(stdout, TexteVersion(QStringLiteral("sonagrix")));
+        return SonagrixReussi;
+    case LigneCommande::Action::Refus:
+        Ecrire(stderr, QStringLiteral("sonagrix : ") + ligne.erreur +
+                           QStringLiteral(".\nPour l'usage : sonagrix --aide\n"));
+        return SonagrixArgumentsRefuses;
+    case LigneCommande::Action::Lancer:
+        break;
+    }
+    return SonagrixReussi;
+}
