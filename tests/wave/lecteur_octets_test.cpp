@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -156,26 +155,13 @@ TEST(LecteurOctets, AccesDirectEtDeplacement) {
 
 // Un tube ne se lit pas à une position choisie : l'accès direct renonce, la lecture en ordre
 // continue.
+// Un tube n'offre pas d'accès direct : il est refusé dès l'ouverture, comme tout fichier
+// qui n'est pas ordinaire, avant toute lecture.
 TEST(LecteurOctets, AccesDirectRefuseSurUnTube) {
     DossierWave dossier;
     const QString tube = dossier.chemin(QStringLiteral("tube"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    std::thread ecrivain([&] {
-        QFile f(tube);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write("RIFF1234");
-        }
-    });
-    {
-        LecteurOctets lecteur(tube);
-        uint8_t lus[4];
-        EXPECT_FALSE(lecteur.lireA(0, lus, 4));
-        EXPECT_EQ(lecteur.lireOctet(), 'R');
-        ecrivain.join();
-        EXPECT_FALSE(lecteur.lireA(1, lus, 4));
-        lecteur.sauter(7);
-        EXPECT_TRUE(lecteur.finFichier());
-    }
+    EXPECT_THROW(LecteurOctets{tube}, ErreurSignalee);
 }
 
 } // namespace
