@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -252,58 +253,75 @@ public:
     explicit Analyse(QList<Source> sources) : sources_(std::move(sources)) {}
 
     QList<MessageDuCode> messages() {
+        trouverRelais();
         QList<MessageDuCode> tous;
-        pourChaqueAppel(
-            fonctionsQuiMontrent(), [&](const Source& source, qsizetype i, qsizetype fin) {
-                for (const QStringList& morceaux : possibilites(source, i + 1, fin, 0)) {
-                    tous.push_back(
-                        {source.fichier, source.jetons[i].ligne, source.jetons[i].texte, morceaux});
-                }
-            });
+        pourChaqueAppel(false, [&](const Source& source, qsizetype i, qsizetype fin) {
+            for (const QStringList& morceaux : possibilites(source, i + 1, fin, 0)) {
+                tous.push_back(
+                    {source.fichier, source.jetons[i].ligne, source.jetons[i].texte, morceaux});
+            }
+        });
         return tous;
     }
 
-    // Les fonctions de la liste, et celles qui passent l'un de leurs paramètres à l'une
-    // d'elles : un nouvel intermédiaire est suivi sans être ajouté à la main.
-    QSet<QString> fonctionsQuiMontrent() const {
-        QSet<QString> noms(FonctionsQuiMontrent().begin(), FonctionsQuiMontrent().end());
-        for (bool ajout = true; ajout;) {
-            ajout = false;
-            pourChaqueAppel(noms, [&](const Source& source, qsizetype i, qsizetype fin) {
-                const QString relais = relaisDeParametre(source.jetons, i, fin);
-                if (!relais.isEmpty() && !noms.contains(relais)) {
-                    noms.insert(relais);
-                    ajout = true;
+private:
+    // Les fonctions qui passent l'un de leurs paramètres de texte (QString) à une fonction
+    // de la liste : un nouvel intermédiaire est suivi sans être ajouté à la main. Un seul
+    // niveau, pour ne pas suivre les chemins de fichiers jusqu'au journal ; une fonction
+    // qu'aucun en-tête ne déclare ne vaut que dans son fichier (deux fonctions locales de
+    // même nom ne se confondent pas).
+    void trouverRelais() {
+        pourChaqueAppel(true, [&](const Source& source, qsizetype i, qsizetype fin) {
+            const QString nom = relaisDeParametre(source.jetons, i, fin);
+            if (!nom.isEmpty()) {
+                relais_[nom].insert(source.fichier);
+            }
+        });
+        for (const Source& source : sources_) {
+            if (!source.fichier.endsWith(QLatin1String(".h"))) {
+                continue;
+            }
+            for (qsizetype i = 0; i + 1 < source.jetons.size(); ++i) {
+                if (relais_.contains(source.jetons[i].texte) && Est(source.jetons, i + 1, "(")) {
+                    publics_.insert(source.jetons[i].texte);
                 }
-            });
+            }
         }
-        return noms;
     }
 
-private:
-    // f(source, i, fin) pour chaque appel d'une fonction de noms ; les noms ajoutés
-    // pendant le parcours comptent au tour suivant.
-    template <typename F> void pourChaqueAppel(QSet<QString> noms, F f) const {
+    bool montre(const QString& nom, const QString& fichier, bool listeSeule) const {
+        if (FonctionsQuiMontrent().contains(nom)) {
+            return true;
+        }
+        return !listeSeule && relais_.contains(nom) &&
+               (publics_.contains(nom) || relais_[nom].contains(fichier));
+    }
+
+    // f(source, i, fin) pour chaque appel d'une fonction qui montre (de la liste seule, ou
+    // relais compris).
+    template <typename F> void pourChaqueAppel(bool listeSeule, F f) const {
         for (const Source& source : sources_) {
             for (qsizetype i = 0; i < source.jetons.size(); ++i) {
                 qsizetype fin = 0;
-                if (appel(source.jetons, i, noms, fin)) {
+                if (source.jetons[i].genre == Genre::Identifiant &&
+                    montre(source.jetons[i].texte, source.fichier, listeSeule) &&
+                    appel(source.jetons, i, fin)) {
                     f(source, i, fin);
                 }
             }
         }
     }
 
-    // Vrai si le jeton i appelle une fonction de noms (ou donne sa valeur à une sortie
+    // Vrai si le jeton i appelle la fonction qu'il nomme (ou donne sa valeur à une sortie
     // d'erreur de ce nom) ; fin : la fin de ses arguments.
-    static bool appel(const QList<Jeton>& j, qsizetype i, const QSet<QString>& noms,
-                      qsizetype& fin) {
-        if (j[i].genre != Genre::Identifiant || !noms.contains(j[i].texte) || definition(j, i)) {
+    static bool appel(const QList<Jeton>& j, qsizetype i, qsizetype& fin) {
+        if (definition(j, i)) {
             return false;
         }
+        const bool membre = Est(j, i - 1, ".") || Est(j, i - 1, "->");
         if (Est(j, i + 1, "(")) {
             fin = Fermante(j, i + 1);
-        } else if (Est(j, i + 1, "=") && DebutInstruction(j, i)) {
+        } else if (Est(j, i + 1, "=") && DebutInstruction(j, membre ? i - 2 : i)) {
             fin = FinExpression(j, i + 2); // texte d'erreur rendu à l'appelant
         } else {
             return false;
@@ -314,8 +332,8 @@ private:
         });
     }
 
-    // Nom de la fonction qui contient l'appel i si elle lui passe l'un de ses paramètres,
-    // vide sinon.
+    // Nom de la fonction qui contient l'appel i si elle lui passe l'un de ses paramètres de
+    // texte, vide sinon.
     static QString relaisDeParametre(const QList<Jeton>& j, qsizetype i, qsizetype fin) {
         const qsizetype corps = DebutFonction(j, i);
         qsizetype ferme = corps - 1;
@@ -330,14 +348,28 @@ private:
         if (ouvre < 1 || j[ouvre - 1].genre != Genre::Identifiant) {
             return {}; // lambda
         }
-        QSet<QString> parametres;
-        for (qsizetype k = ouvre + 1; k < ferme; ++k) {
-            if (j[k].genre == Genre::Identifiant) {
-                parametres.insert(j[k].texte);
+        // Paramètres de type QString : le dernier nom de chaque déclaration qui le cite.
+        QSet<QString> textes;
+        bool texte = false;
+        bool valeurParDefaut = false;
+        QString dernier;
+        for (qsizetype k = ouvre + 1; k <= ferme; ++k) {
+            if (Est(j, k, ",") || k == ferme) {
+                if (texte && !dernier.isEmpty()) {
+                    textes.insert(dernier);
+                }
+                texte = false;
+                valeurParDefaut = false;
+                dernier.clear();
+            } else if (Est(j, k, "=")) {
+                valeurParDefaut = true;
+            } else if (j[k].genre == Genre::Identifiant && !valeurParDefaut) {
+                texte = texte || j[k].texte == QLatin1String("QString");
+                dernier = j[k].texte;
             }
         }
         for (qsizetype k = i + 1; k < fin; ++k) {
-            if (j[k].genre == Genre::Identifiant && parametres.contains(j[k].texte) &&
+            if (j[k].genre == Genre::Identifiant && textes.contains(j[k].texte) &&
                 !Est(j, k - 1, ".") && !Est(j, k - 1, "->") && !Est(j, k + 1, "::")) {
                 return j[ouvre - 1].texte;
             }
@@ -389,10 +421,17 @@ private:
                 continue;
             }
             couper();
-            if (j[i].genre == Genre::Identifiant && profondeur < 4 && !Est(j, i - 1, ".") &&
-                !Est(j, i - 1, "->") && !Est(j, i - 1, "::") && !Est(j, i + 1, "::")) {
-                resultat += Est(j, i + 1, "(") ? retours(j[i].texte, profondeur)
-                                               : affectations(source, j[i].texte, i, profondeur);
+            const bool libre = j[i].genre == Genre::Identifiant && !Est(j, i - 1, ".") &&
+                               !Est(j, i - 1, "->") && !Est(j, i + 1, "::");
+            if (libre && Est(j, i + 1, "(")) {
+                // Une fonction appelée : ce qu'elle rend, pas ce qu'elle reçoit (le nom de la
+                // variable d'environnement lue, par exemple).
+                if (!Est(j, i - 1, "::") && profondeur < 4) {
+                    resultat += retours(j[i].texte, profondeur);
+                }
+                i = Fermante(j, i + 1);
+            } else if (libre && !Est(j, i - 1, "::") && profondeur < 4) {
+                resultat += affectations(source, j[i].texte, i, profondeur);
             }
         }
         couper();
@@ -452,6 +491,8 @@ private:
 
     QList<Source> sources_;
     QSet<QString> vues_;
+    QHash<QString, QSet<QString>> relais_; // nom → fichiers où il est défini
+    QSet<QString> publics_;
 };
 
 } // namespace
