@@ -2,6 +2,7 @@
 
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/ouverture_ordinaire.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -25,6 +26,11 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
     if (::stat(cible.constData(), &existant) == 0) {
         if (S_ISDIR(existant.st_mode)) {
             Echec(EISDIR);
+        }
+        // Un tube ou un périphérique n'est ni remplacé (un fichier prendrait sa place,
+        // /dev/null compris pour root) ni ouvert (un tube ferait attendre).
+        if (!S_ISREG(existant.st_mode)) {
+            throw ErreurSignalee(TexteNonOrdinaire(chemin));
         }
         // Un fichier protégé en écriture le reste, même pour root.
         if (::access(cible.constData(), W_OK) != 0) {

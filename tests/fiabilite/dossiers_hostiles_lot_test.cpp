@@ -13,6 +13,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -133,6 +134,31 @@ const Cas TousLesCas[] = {
      LotReussi,
      "",
      {"-son.csv"}},
+    {"SortieTube",
+     [] { ASSERT_EQ(::mkfifo("tube.csv", 0644), 0); },
+     {Ecraser, Csv, "tube.csv", Son},
+     LotEchecEcriture,
+     "Écriture de tube.csv impossible : tube.csv n'est pas un fichier ordinaire.",
+     {}},
+    {"SortieLienVersUnTube",
+     [] {
+         ASSERT_EQ(::mkfifo("sous/tube", 0644), 0);
+         Lien("sous/tube", "lien.bmp");
+     },
+     {Ecraser, Bmp, "lien.bmp", Son},
+     LotEchecEcriture,
+     "Écriture de lien.bmp impossible : lien.bmp n'est pas un fichier ordinaire.",
+     {}},
+    {"SortiePeripherique",
+     [] {
+         if (::mknod("null.csv", S_IFCHR | 0666, makedev(1, 3)) != 0) {
+             GTEST_SKIP() << "créer un périphérique demande root";
+         }
+     },
+     {Ecraser, Csv, "null.csv", Son},
+     LotEchecEcriture,
+     "Écriture de null.csv impossible : null.csv n'est pas un fichier ordinaire.",
+     {}},
     {"SignalTube",
      [] { ASSERT_EQ(::mkfifo("tube.wav", 0644), 0); },
      {Csv, "x.csv", "tube.wav"},
@@ -184,6 +210,9 @@ protected:
 TEST_P(DossiersHostilesLot, RienDAutreNeChange) {
     const Cas& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(c.preparer());
+    if (IsSkipped()) {
+        return;
+    }
     const InstantaneDossier avant = Instantane(dossier_.racine());
     const QString tube = QStringLiteral("tube.wav");
     Lot lot;
