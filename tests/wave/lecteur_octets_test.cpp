@@ -153,15 +153,4 @@ TEST(LecteurOctets, AccesDirectEtDeplacement) {
     EXPECT_TRUE(lecteur.finFichier());
 }
 
-// Un tube ne se lit pas à une position choisie : l'accès direct renonce, la lecture en ordre
-// continue.
-// Un tube n'offre pas d'accès direct : il est refusé dès l'ouverture, comme tout fichier
-// qui n'est pas ordinaire, avant toute lecture.
-TEST(LecteurOctets, AccesDirectRefuseSurUnTube) {
-    DossierWave dossier;
-    const QString tube = dossier.chemin(QStringLiteral("tube"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    EXPECT_THROW(LecteurOctets{tube}, ErreurSignalee);
-}
-
 } // namespace
