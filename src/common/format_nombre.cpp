@@ -64,15 +64,54 @@ void RetirerZerosDeFin(Chiffres& c) {
     }
 }
 
+constexpr auto DeuxChiffres = [] {
+    std::array<char, 200> t{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// Les n chiffres de I < 10^n, écrits juste avant fin, deux par deux ; en 32 bits, par
+// tranches de huit chiffres indépendantes.
+void EcrireChiffres(uint64_t I, int n, char* fin) {
+    while (n > 8) {
+        auto bas = static_cast<uint32_t>(I % 100'000'000);
+        I /= 100'000'000;
+        for (int k = 0; k < 4; ++k) {
+            fin -= 2;
+            std::copy_n(&DeuxChiffres[2 * (bas % 100)], 2, fin);
+            bas /= 100;
+        }
+        n -= 8;
+    }
+    auto reste = static_cast<uint32_t>(I);
+    for (; n >= 2; n -= 2) {
+        fin -= 2;
+        std::copy_n(&DeuxChiffres[2 * (reste % 100)], 2, fin);
+        reste /= 100;
+    }
+    if (n == 1) {
+        *--fin = static_cast<char>('0' + reste);
+    }
+}
+
 // Chiffres de l'entier I de P chiffres, valeur I × 10^(X − P + 1) ; 10^P devient « 1 ».
 void ChiffresDeEntier(uint64_t I, int P, int X, Chiffres& c) {
+    int n = P;
     if (I == Puissances10[static_cast<std::size_t>(P)]) {
         I = 1;
+        n = 1;
         ++X;
+    } else {
+        for (; I % 10 == 0; --n) {
+            I /= 10; // zéros de fin retirés avant l'écriture
+        }
     }
-    c.n = static_cast<int>(std::to_chars(c.d.data(), c.d.data() + 20, I).ptr - c.d.data());
+    EcrireChiffres(I, n, c.d.data() + n);
+    c.n = n;
     c.exposant = X;
-    RetirerZerosDeFin(c);
 }
 
 // Arrondi exact par entiers : T = ⌊m × 10^s⌋ avec s = P − 1 − X ∈ [0, 31], soit

@@ -3,8 +3,12 @@
 #include "common/arrondi.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -76,14 +80,45 @@ void EtageBoucle(const CanalTFR& canal, EspaceTFR& espace, int32_t H, int32_t e,
 }
 
 // Cosinus et sinus des angles v·π/H, v = 0 à H − 1, calculés comme au papillon.
+void CalculerAngles(int32_t H, long double* cosinus, long double* sinus) {
+    for (int32_t v = 0; v < H; ++v) {
+        const long double theta = static_cast<long double>(v) * PiDecimal / H;
+        cosinus[v] = std::cos(theta);
+        sinus[v] = std::sin(theta);
+    }
+}
+
+// Les mêmes valeurs pour chaque H puissance de deux, calculées une fois par processus
+// (initialisation d'un statique local : sûre entre fils, lue seulement ensuite). La table
+// de H commence à l'indice H − 1, somme des puissances de deux inférieures.
+struct AnglesPuissancesDeDeux {
+    std::array<long double, CapaciteTFR - 1> cosinus;
+    std::array<long double, CapaciteTFR - 1> sinus;
+};
+
+const AnglesPuissancesDeDeux& AnglesCalcules() {
+    static const auto angles = [] {
+        auto a = std::make_unique<AnglesPuissancesDeDeux>();
+        for (int32_t H = 1; H <= CapaciteTFR / 2; H *= 2) {
+            CalculerAngles(H, &a->cosinus[static_cast<std::size_t>(H - 1)],
+                           &a->sinus[static_cast<std::size_t>(H - 1)]);
+        }
+        return a;
+    }();
+    return *angles;
+}
+
 void RemplirAngles(EspaceTFR& espace, int32_t H) {
     if (espace.DemiLongueurAngles == H) {
         return;
     }
-    for (int32_t v = 0; v < H; ++v) {
-        const long double theta = static_cast<long double>(v) * PiDecimal / H;
-        espace.CosAngle[v] = std::cos(theta);
-        espace.SinAngle[v] = std::sin(theta);
+    if (std::has_single_bit(static_cast<uint32_t>(H)) && H <= CapaciteTFR / 2) {
+        const AnglesPuissancesDeDeux& a = AnglesCalcules();
+        const auto debut = static_cast<std::ptrdiff_t>(H - 1);
+        std::copy_n(a.cosinus.begin() + debut, H, espace.CosAngle.begin());
+        std::copy_n(a.sinus.begin() + debut, H, espace.SinAngle.begin());
+    } else {
+        CalculerAngles(H, espace.CosAngle.data(), espace.SinAngle.data());
     }
     espace.DemiLongueurAngles = H;
 }

@@ -6,6 +6,7 @@
 #include "fourier/commande_tfr.h"
 #include "fourier/phase_table.h"
 #include "lot/fenetre_lot.h"
+#include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
 #include "results/csv_transformee.h"
 #include "results/enregistrer_image.h"
@@ -17,7 +18,6 @@
 #include "wave/nom_base.h"
 
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -111,8 +111,7 @@ AnalyseLot::~AnalyseLot() = default;
 
 int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
     // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
-    std::destroy_at(etat_.get());
-    std::construct_at(etat_.get());
+    RemettreANeuf(*etat_);
     signal_ = signal;
     EtatAnalyse& etat = *etat_;
     etat.Reglages = reglages_;

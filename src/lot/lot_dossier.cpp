@@ -48,8 +48,17 @@ bool NomsDeBaseDistincts(const QStringList& signaux, const EcrireMessage& ecrire
 }
 
 bool CreerDossier(const QString& dossier, const EcrireMessage& ecrire) {
+    const std::filesystem::path chemin = QFile::encodeName(dossier).toStdString();
     std::error_code erreur;
-    std::filesystem::create_directories(QFile::encodeName(dossier).toStdString(), erreur);
+    // Un fichier ou un lien pendant à ce nom : le système ne dirait que « existe déjà ».
+    if (std::filesystem::exists(std::filesystem::symlink_status(chemin, erreur)) &&
+        !std::filesystem::is_directory(chemin, erreur)) {
+        ecrire(QStringLiteral("Création du dossier %1 impossible : ce nom est pris par un "
+                              "fichier qui n'est pas un dossier.")
+                   .arg(dossier));
+        return false;
+    }
+    std::filesystem::create_directories(chemin, erreur);
     if (erreur) {
         ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
                    .arg(dossier, TexteErreurSysteme(erreur.value())));

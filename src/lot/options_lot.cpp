@@ -133,8 +133,8 @@ bool DessineUneImage(const OptionsLot& options) {
 
 QString UsageLot() {
     return QStringLiteral(
-        "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER] "
-        "[--ecraser] [--] SIGNAL.wav\n"
+        "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
+        "                     [--ecraser] [--] SIGNAL.wav\n"
         "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] [--taches N]\n"
         "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
         "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
@@ -161,10 +161,10 @@ QString UsageLot() {
         "\n"
         "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"
         "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en français).\n"
-        "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux signaux\n"
-        "de même nom de base sont refusés avant toute écriture ; les avertissements d'un signal\n"
-        "sont précédés de son chemin et les autres signaux sont traités quand même ; la dernière\n"
-        "ligne compte les signaux traités, refusés et en échec.\n"
+        "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
+        "signaux de même nom de base sont refusés avant toute écriture ; les messages d'un\n"
+        "signal sont précédés de son chemin et les autres signaux sont traités quand même ;\n"
+        "la dernière ligne compte les signaux traités, refusés et en échec d'écriture.\n"
         "\n"
         "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste intact) ;\n"
         "2 signal inutilisable, valeur refusée, option incorrecte ou fichier déjà présent.\n"

@@ -60,26 +60,34 @@ QStringList Arguments(std::initializer_list<const char*> textes) {
 } // namespace
 
 // Chaque fichier du dossier a les octets qu'écrit la forme à un signal avec les mêmes
-// options : CSV seul par défaut, CSV et image avec --images, intervalle donné.
+// options : CSV seul par défaut, CSV et image avec --images, intervalle donné. Un seul
+// travailleur reprend son état d'un signal à l'autre : un long signal stéréo, puis un
+// fichier coupé au milieu des données, ne laissent rien au suivant.
 TEST(LotDossier, MemesOctetsQueLaFormeAUnSignal) {
     DossierWave dossier;
+    DescriptionWave coupe = DescriptionWave::Canonique(2, 16, 8000);
+    coupe.echantillons = SignalTest(4000, 2);
+    coupe.tronquerA = 44 + 4 * 3000;
     const QStringList signaux = {
-        Signal(dossier, QStringLiteral("mono8.wav"), 1, 8, 11025, 700),
         Signal(dossier, QStringLiteral("stereo16.1.wav"), 2, 16, 44100, 5000),
+        Signal(dossier, QStringLiteral("mono8.wav"), 1, 8, 11025, 700),
+        dossier.ecrire(QStringLiteral("coupe.wav"), OctetsWave(coupe)),
         Signal(dossier, QStringLiteral("court.wav"), 2, 16, 22050, 300),
     };
     const QString sorties = dossier.chemin(QStringLiteral("sorties/profond"));
-    const Lot lot =
-        ExecuterLotTest(Arguments({"--images", "--debut", "3", "--exposant", "7", "--dossier"}) +
-                        QStringList{sorties} + signaux);
-    ASSERT_EQ(lot.code, LotReussi) << lot.messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lot.messages, QStringList{QStringLiteral(
-                                "Signaux traités : 3 ; refusés : 0 ; en échec d'écriture : 0.")});
+    const Lot lot = ExecuterLotTest(
+        Arguments({"--images", "--debut", "3", "--exposant", "7", "--taches", "1", "--dossier"}) +
+        QStringList{sorties} + signaux);
+    EXPECT_EQ(lot.code, LotRefuse);
+    EXPECT_EQ(lot.messages,
+              (QStringList{
+                  signaux[2] + QStringLiteral(" : Lecture au-delà de la fin de fichier."),
+                  QStringLiteral("Signaux traités : 3 ; refusés : 1 ; en échec d'écriture : 0.")}));
     EXPECT_EQ(Contenu(sorties).keys(),
               (QStringList{QStringLiteral("court.bmp"), QStringLiteral("court.csv"),
                            QStringLiteral("mono8.bmp"), QStringLiteral("mono8.csv"),
                            QStringLiteral("stereo16.bmp"), QStringLiteral("stereo16.csv")}));
-    for (const QString& signal : signaux) {
+    for (const QString& signal : {signaux[0], signaux[1], signaux[3]}) {
         const QString base = QFileInfo(signal).fileName().section(QLatin1Char('.'), 0, 0);
         const QString csv = dossier.chemin(QStringLiteral("seul-") + base + QStringLiteral(".csv"));
         const QString bmp = dossier.chemin(QStringLiteral("seul-") + base + QStringLiteral(".bmp"));
@@ -98,8 +106,8 @@ TEST(LotDossier, MemesOctetsQueLaFormeAUnSignal) {
     // Sans option : l'intervalle par défaut, le CSV seul, comme la forme à un signal.
     const QString defaut = dossier.chemin(QStringLiteral("defaut"));
     ASSERT_EQ(ExecuterLotTest(QStringList{QStringLiteral("--dossier"), defaut} + signaux).code,
-              LotReussi);
-    ASSERT_EQ(ExecuterLotTest({signaux[1]}).code, LotReussi);
+              LotRefuse);
+    ASSERT_EQ(ExecuterLotTest({signaux[0]}).code, LotReussi);
     EXPECT_EQ(Contenu(defaut).size(), 3);
     EXPECT_EQ(LireFichier(defaut + QStringLiteral("/stereo16.csv")),
               LireFichier(dossier.chemin(QStringLiteral("stereo16.csv"))));
@@ -323,4 +331,24 @@ TEST(LotDossier, ExecutableAvancementEtPlateForme) {
     const QString vu = QString::fromLocal8Bit(terminal.readAllStandardOutput());
     EXPECT_TRUE(vu.contains(QStringLiteral("\r6/6 signaux, "))) << vu.toStdString();
     EXPECT_TRUE(vu.contains(QStringLiteral("\r\033[KSignaux traités : 5 ;"))) << vu.toStdString();
+}
+
+// Un fichier ou un lien pendant au nom du dossier : rien n'est écrit, code 1.
+TEST(LotDossier, DossierQuiNEstPasUnDossier) {
+    DossierWave dossier;
+    const QString signal = Signal(dossier, QStringLiteral("a.wav"), 1, 16, 8000, 600);
+    const QString fichier = dossier.chemin(QStringLiteral("fichier"));
+    EcrireFichier(fichier, "x");
+    const QString pendant = dossier.chemin(QStringLiteral("pendant"));
+    ASSERT_TRUE(QFile::link(dossier.chemin(QStringLiteral("nulle-part")), pendant));
+    for (const QString& nom : {fichier, pendant}) {
+        const Lot lot = ExecuterLotTest({QStringLiteral("--dossier"), nom, signal});
+        EXPECT_EQ(lot.code, LotEchecEcriture);
+        EXPECT_EQ(lot.messages,
+                  QStringList{QStringLiteral("Création du dossier %1 impossible : ce nom est pris "
+                                             "par un fichier qui n'est pas un dossier.")
+                                  .arg(nom)});
+    }
+    EXPECT_EQ(LireFichier(fichier), "x");
+    EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("nulle-part"))));
 }
