@@ -256,7 +256,12 @@ public:
         trouverRelais();
         QList<MessageDuCode> tous;
         pourChaqueAppel(false, [&](const Source& source, qsizetype i, qsizetype fin) {
-            for (const QStringList& morceaux : possibilites(source, i + 1, fin, 0)) {
+            // Les textes passés en arguments ; pour une infobulle, ceux que rend la fonction.
+            QList<QStringList> textes = possibilites(source, i + 1, fin, 0);
+            if (Infobulles().contains(source.jetons[i].texte)) {
+                textes += retours(source.jetons[i].texte, 0);
+            }
+            for (const QStringList& morceaux : textes) {
                 tous.push_back(
                     {source.fichier, source.jetons[i].ligne, source.jetons[i].texte, morceaux});
             }
@@ -502,12 +507,18 @@ QString ReduireBlancs(const QString& texte) {
     return QString(texte).replace(blancs, QStringLiteral(" ")).trimmed();
 }
 
+const QStringList& Infobulles() {
+    static const QStringList noms{QStringLiteral("SurvolTemps"), QStringLiteral("SurvolFrequence")};
+    return noms;
+}
+
 const QStringList& FonctionsQuiMontrent() {
     static const QStringList noms{
         // Boîtes « Avertissement », « Erreur » et « Information » (Oui, Non).
         QStringLiteral("avertissement"), QStringLiteral("erreur"), QStringLiteral("question"),
-        // Barre d'état : panneaux et jauge.
+        // Barre d'état : panneaux et jauge ; infobulles des vues.
         QStringLiteral("panneau"), QStringLiteral("afficherProgression"),
+        QStringLiteral("SurvolTemps"), QStringLiteral("SurvolFrequence"),
         // Échecs montrés par le rapport général d'erreurs.
         QStringLiteral("ErreurSignalee"),
         // Sorties de sonagrix-lot (sa fonction d'écriture des messages) et du programme

@@ -20,6 +20,9 @@ struct MessageDuCode {
 // paramètres (les raccourcis du lecteur WAVE, par exemple) s'y ajoutent d'elles-mêmes.
 const QStringList& FonctionsQuiMontrent();
 
+// Parmi elles, celles dont le texte rendu est montré tel quel dans une infobulle.
+const QStringList& Infobulles();
+
 // Tous les textes passés à ces fonctions dans les fichiers .cpp et .h sous racine :
 // littéraux de l'appel, et ceux que rendent les fonctions appelées ou qu'ont reçus les
 // variables passées (une possibilité par return ou par affectation).
