@@ -75,7 +75,7 @@ QString UsageSonagrix() {
         "        sonagrix --aide | --version\n"
         "\n"
         "Montre le spectre d'un son court enregistré dans un fichier WAVE PCM\n"
-        "(8 ou 16 bits, mono ou stéréo).\n"
+        "(8, 16, 24 ou 32 bits, mono ou stéréo).\n"
         "\n"
         "  FICHIER.wav   ouvert au démarrage comme par Fichier → Ouvrir signal (*.wav)\n"
         "  --aide        affiche ce texte\n"

@@ -41,12 +41,14 @@ QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVu
     const float re = canal == 1 ? etat.Spectre1Re[i] : etat.Spectre2Re[i];
     const float im = canal == 1 ? etat.Spectre1Im[i] : etat.Spectre2Im[i];
     const QChar sep = etat.Reglages.separateurDecimal;
+    // Case comptée depuis la fréquence nulle, signée, comme la case k de l'aide (k·Fe/N).
+    const int caseSignee = k - etat.IndiceZero;
     const auto frequence =
-        static_cast<float>(static_cast<long double>(k - etat.IndiceZero) * etat.FreqEchant / N);
+        static_cast<float>(static_cast<long double>(caseSignee) * etat.FreqEchant / N);
     const auto module = static_cast<float>(ModuleCase<double>(re, im));
     return QStringLiteral(
                "Case %1 : %2 Hz\nréel : %3\nimaginaire : %4\nmodule : %5\nphase : %6 rad")
-        .arg(k)
+        .arg(caseSignee > 0 ? QStringLiteral("+%1").arg(caseSignee) : QString::number(caseSignee))
         .arg(FormatNombre(frequence, 5, sep), FormatNombre(re, 7, sep), FormatNombre(im, 7, sep),
              FormatNombre(module, 7, sep),
              FormatNombre(PhaseParTable(etat.TableCos, re, im), 5, sep));

@@ -1,4 +1,5 @@
 #include "app/fichier_aide.h"
+#include "app/messages_du_code.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -7,6 +8,9 @@
 
 #ifndef SONAGRIX_AIDE_SOURCE
 #error "SONAGRIX_AIDE_SOURCE doit nommer le fichier d'aide livré"
+#endif
+#ifndef SONAGRIX_SOURCES
+#error "SONAGRIX_SOURCES doit nommer le dossier des sources du programme"
 #endif
 
 namespace {
@@ -23,6 +27,17 @@ QSet<QString> Liens(const QString& html) {
         cibles.insert(m.captured(1));
     }
     return cibles;
+}
+
+// Le texte que l'aide écrit elle-même : sans les exemples de code (<code>, <pre>) ni les
+// textes du programme cités en tête d'explication.
+QString PhrasesDeLAide() {
+    QString html = TexteLivre();
+    html.remove(QRegularExpression(QStringLiteral("<(code|pre)>.*?</\\1>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    html.remove(QRegularExpression(QStringLiteral("<p class=\"message\">.*?</p>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    return TexteSansBalises(html);
 }
 
 } // namespace
@@ -48,42 +63,97 @@ TEST(AideLivree, SommaireMotCleEtLiensQuiMenentQuelquePart) {
     }
 }
 
-// Chaque boîte que le programme peut montrer a son explication dans l'aide.
-TEST(AideLivree, ExpliqueLesMessagesDesBoites) {
-    const QString texte = TexteLivre();
-    ASSERT_FALSE(texte.isEmpty());
-    const char* const messages[] = {
-        "Il n'y a pas de fichier WAVE PCM valide chargé",
-        "La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?",
-        "ATTENTION: ce programme fonctionne seulement avec les fichiers au format WAV canonique",
-        "ATTENTION: ce programme fonctionne seulement avec les fichiers au format audio PCM",
-        "Erreur de format: nombre de canaux erroné !",
-        "Erreur de format : mot \"data\" absent !",
-        "Erreur de format : longueur du bloc data erronée !",
-        "Fichier vide ou erreur de format !",
-        "Longueur du signal supérieure à la valeur autorisée, seuls les 524288 premiers "
-        "échantillons sont pris en compte. Cliquer sur OK et patientez...",
-        "La longueur d'analyse est limitée à 4096 points. Cliquez sur OK.",
-        "Entrer une expression valide de nombre entier",
-        "n'est pas une valeur entière correcte",
-        "Module du canal 1 constamment nul !!",
-        "Voulez vous écraser",
-        "Image enregistrée sous le nom",
-        "L'impression directe n'est pas incluse dans cette version.",
-        "Propriété barre de défilement hors limites",
-        "Lecture au-delà de la fin de fichier",
-        "Fichier introuvable",
-        "Accès au fichier refusé",
-        "Sonagrix fonctionnera sans journal",
-        "Changer le format audio à l'aide du magnétophone de Windows (par exemple)!",
-        "Ce fichier ne peut pas être traité par ce programme!",
-        "Avec la longueur d'analyse demandée, la valeur du premier point doit être entre 1 et",
-        "Avec le premier point choisi, la valeur de l'exposant doit être un nombre entier "
-        "entre 1 et",
-        "Le fichier d'aide Sonag102.hlp est introuvable",
-    };
-    const QString aplati = texte.simplified();
-    for (const char* message : messages) {
-        EXPECT_TRUE(aplati.contains(QString::fromUtf8(message))) << message;
+// La liste des messages vient des sources : un texte ajouté au programme sans son
+// explication fait échouer ce test.
+TEST(AideLivree, ExpliqueChaqueTexteQueLeProgrammeMontre) {
+    const QString aide = TexteSansBalises(TexteLivre());
+    ASSERT_FALSE(aide.isEmpty());
+    const QList<MessageDuCode> messages = MessagesDuCode(QStringLiteral(SONAGRIX_SOURCES));
+    QSet<QString> appels;
+    for (const MessageDuCode& m : messages) {
+        appels.insert(m.appel);
+        EXPECT_TRUE(ContientDansLOrdre(aide, m.morceaux))
+            << m.fichier.toStdString() << ":" << m.ligne << " " << m.appel.toStdString() << " : « "
+            << m.morceaux.join(QStringLiteral(" … ")).toStdString() << " »";
+    }
+    // Une fonction renommée ne doit pas rendre le test aveugle.
+    for (const QString& appel : FonctionsQuiMontrent()) {
+        EXPECT_TRUE(appels.contains(appel)) << "aucun texte trouvé pour " << appel.toStdString();
+    }
+    EXPECT_GT(messages.size(), 100);
+}
+
+// Une explication de message parle d'un texte que le programme a encore.
+TEST(AideLivree, ChaqueMessageExpliqueExisteDansLeProgramme) {
+    const QString html = TexteLivre();
+    QStringList morceauxDuCode;
+    for (const MessageDuCode& m : MessagesDuCode(QStringLiteral(SONAGRIX_SOURCES))) {
+        morceauxDuCode << m.morceaux;
+    }
+    static const QRegularExpression paragraphe(QStringLiteral("<p class=\"message\">(.*?)</p>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    int nombre = 0;
+    for (const QRegularExpressionMatch& p : paragraphe.globalMatch(html)) {
+        ++nombre;
+        const QString texte = TexteSansBalises(p.captured(1));
+        // Le premier morceau fixe de l'explication (avant un « … ») est un début de texte du
+        // programme, ou en contient un entier suivi de la partie calculée.
+        QString debut;
+        for (const QString& morceau : texte.split(QChar(0x2026))) {
+            if (std::any_of(morceau.begin(), morceau.end(), [](QChar c) { return c.isLetter(); })) {
+                debut = morceau.trimmed();
+                break;
+            }
+        }
+        const bool connu =
+            std::any_of(morceauxDuCode.begin(), morceauxDuCode.end(), [&](const QString& m) {
+                return m.startsWith(debut) || debut.startsWith(m);
+            });
+        EXPECT_TRUE(connu) << "message inconnu du programme : " << texte.toStdString();
+    }
+    EXPECT_GT(nombre, 30);
+}
+
+// L'aide parle la langue de l'utilisateur : aucun nom du code (IndiceZero, PhaseParTable…)
+// dans ses titres et ses phrases, hors des exemples de code et des textes du programme.
+TEST(AideLivree, AucunNomInterneDuCode) {
+    const QString texte = PhrasesDeLAide();
+    const QSet<QString> noms = IdentifiantsDuCode(QStringLiteral(SONAGRIX_SOURCES));
+    // Un mot à majuscule intérieure (IndiceZero) ou à soulignement (IDH_tdm).
+    static const QRegularExpression mot(QStringLiteral("\\b\\w*([a-z][A-Z]|_)\\w*\\b"));
+    for (const QRegularExpressionMatch& m : mot.globalMatch(texte)) {
+        EXPECT_FALSE(noms.contains(m.captured(0)))
+            << "nom du code : " << m.captured(0).toStdString();
+    }
+}
+
+// Typographie française dans le texte de l'aide : espace insécable avant « : ; ? ! » et
+// à l'intérieur des guillemets. Les textes du programme, cités tels quels, et le code
+// (<code>) sont mis à part.
+TEST(AideLivree, EspacesInsecablesHorsDesTextesDuProgramme) {
+    QString texte = PhrasesDeLAide();
+    QStringList morceaux;
+    static const QRegularExpression ponctuation(QStringLiteral("[:;?!«»]"));
+    for (const MessageDuCode& m : MessagesDuCode(QStringLiteral(SONAGRIX_SOURCES))) {
+        for (const QString& morceau : m.morceaux) {
+            if (morceau.contains(ponctuation)) {
+                morceaux << morceau;
+            }
+        }
+    }
+    // Les plus longs d'abord, pour qu'un texte ne soit pas coupé par un de ses morceaux.
+    std::sort(morceaux.begin(), morceaux.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& m : morceaux) {
+        texte.replace(m, QStringLiteral("¤"));
+    }
+    // « ligne … : … » : le « : » qui suit une partie calculée est celui du programme.
+    texte.replace(QStringLiteral("… :"), QStringLiteral("…¤"));
+    // Espace ordinaire avant la ponctuation haute, ou guillemet sans espace insécable.
+    static const QRegularExpression faute(
+        QStringLiteral("(.{0,30})( [:;?!»]|«[^\u00a0]|[^\u00a0]»)(.{0,30})"));
+    ASSERT_TRUE(faute.isValid()) << faute.errorString().toStdString();
+    for (const QRegularExpressionMatch& f : faute.globalMatch(texte)) {
+        ADD_FAILURE() << "espace ordinaire : « " << f.captured(0).toStdString() << " »";
     }
 }

@@ -48,25 +48,35 @@ TEST(LectureSurvol, CaseLaPlusProcheEtSesValeurs) {
     etat->Spectre1Re[31] = 2.5f;
     etat->Spectre2Re[32] = 0;
     etat->Spectre2Im[32] = -1;
-    // N = 64 : cinq pixels par case, case 0 en x = 35, case 31 au centre x = 190.
+    // N = 64 : cinq pixels par case, indice 0 en x = 35, indice 31 (0 Hz) au centre x = 190.
+    // Les cases sont numérotées avec leur signe depuis la fréquence nulle.
     EXPECT_EQ(SurvolFrequence(*etat, 1, 190, 381, 31),
-              QStringLiteral("Case 31 : 0 Hz\nréel : 2,5\nimaginaire : 0\nmodule : 2,5\nphase : "
+              QStringLiteral("Case 0 : 0 Hz\nréel : 2,5\nimaginaire : 0\nmodule : 2,5\nphase : "
                              "0,005 rad"));
     EXPECT_TRUE(
-        SurvolFrequence(*etat, 1, 37, 381, 31).startsWith(QStringLiteral("Case 0 : -3875 Hz")));
-    EXPECT_TRUE(SurvolFrequence(*etat, 1, 38, 381, 31).startsWith(QStringLiteral("Case 1 : ")));
+        SurvolFrequence(*etat, 1, 37, 381, 31).startsWith(QStringLiteral("Case -31 : -3875 Hz")));
+    EXPECT_TRUE(
+        SurvolFrequence(*etat, 1, 38, 381, 31).startsWith(QStringLiteral("Case -30 : -3750 Hz")));
+    EXPECT_TRUE(
+        SurvolFrequence(*etat, 1, 350, 381, 31).startsWith(QStringLiteral("Case +32 : 4000 Hz")));
     EXPECT_TRUE(SurvolFrequence(*etat, 1, 32, 381, 31).isEmpty());
     EXPECT_TRUE(SurvolFrequence(*etat, 1, 353, 381, 31).isEmpty());
     EXPECT_EQ(SurvolFrequence(*etat, 2, 195, 381, 31),
-              QStringLiteral("Case 32 : 125 Hz\nréel : 0\nimaginaire : -1\nmodule : 1\nphase : "
+              QStringLiteral("Case +1 : 125 Hz\nréel : 0\nimaginaire : -1\nmodule : 1\nphase : "
                              "-1,575 rad"));
     etat->NbVoies = 1;
     EXPECT_TRUE(SurvolFrequence(*etat, 2, 195, 381, 31).isEmpty());
     etat->LongAna = 4096;
     etat->IndiceZero = 2047;
     etat->FreqEchant = 44100;
-    EXPECT_TRUE(
-        SurvolFrequence(*etat, 1, 10, 381, 2047).startsWith(QStringLiteral("Case 1867 : ")));
+    // 361 cases d'un pixel : le bord gauche est à 180 cases de la fréquence nulle.
+    EXPECT_TRUE(SurvolFrequence(*etat, 1, 10, 381, 2047)
+                    .startsWith(QStringLiteral("Case -180 : -1938 Hz")));
+    etat->Spectre1Im[2047 + 512] = -8000;
+    etat->FreqEchant = 8000; // son pur de 1000 Hz, case 512 au centre de la vue
+    EXPECT_EQ(SurvolFrequence(*etat, 1, 190, 381, 2047 + 512),
+              QStringLiteral("Case +512 : 1000 Hz\nréel : 0\nimaginaire : -8000\nmodule : 8000\n"
+                             "phase : -1,575 rad"));
 }
 
 TEST(LectureSurvol, InfobulleSansToucherALaBarreDEtat) {
