@@ -115,6 +115,24 @@ TEST(ExecutionLot, ValeursRefuseesAvecLeMessageDeBorne) {
               LotReussi);
 }
 
+// Un signal d'une trame : l'exposant 0 que l'ouverture a choisi est gardé tel quel ; écrit
+// autrement, il est jugé comme dans la fenêtre, qui le refuse.
+TEST(ExecutionLot, ExposantNulDUnSignalDUneTrame) {
+    DossierWave dossier;
+    DescriptionWave d = DescriptionWave::Canonique(1, 16, 8000);
+    d.echantillons = SignalTest(1, 1);
+    const QString wav = dossier.ecrire(QStringLiteral("une.wav"), OctetsWave(d));
+    const Lot garde = ExecuterLotTest({QStringLiteral("--exposant"), QStringLiteral("0"), wav});
+    EXPECT_EQ(garde.code, LotReussi);
+    EXPECT_TRUE(garde.messages.isEmpty());
+    const Lot refus = ExecuterLotTest(
+        {QStringLiteral("--ecraser"), QStringLiteral("--exposant"), QStringLiteral("00"), wav});
+    EXPECT_EQ(refus.code, LotRefuse);
+    EXPECT_EQ(refus.messages,
+              QStringList{QStringLiteral("Avec le premier point choisi, la valeur de l'exposant "
+                                         "doit être un nombre entier entre 1 et 0")});
+}
+
 TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
     DossierWave dossier;
     DescriptionWave d = DescriptionWave::Canonique(3, 16, 8000);
