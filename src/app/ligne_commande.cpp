@@ -1,5 +1,6 @@
 #include "app/ligne_commande.h"
 
+#include "app/option_ecrite.h"
 #include "app/version.h"
 
 #include <QCommandLineParser>
@@ -41,12 +42,8 @@ LigneCommande LireLigneCommande(const QStringList& arguments) {
         if (!option) {
             continue;
         }
-        // Qt admet aussi --h, -hh ou -aide ; seules comptent les écritures -h et --nom.
         const bool reconnue =
-            analyseur.parse({programme, argument}) && analyseur.optionNames().size() == 1 &&
-            argument == (analyseur.optionNames().first().size() == 1 ? QStringLiteral("-")
-                                                                     : QStringLiteral("--")) +
-                            analyseur.optionNames().first();
+            analyseur.parse({programme, argument}) && OptionEcriteExactement(analyseur, argument);
         if (!reconnue) {
             return Refus(QStringLiteral("option inconnue « %1 »").arg(argument));
         }

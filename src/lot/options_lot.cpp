@@ -1,5 +1,7 @@
 #include "lot/options_lot.h"
 
+#include "app/option_ecrite.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -82,12 +84,11 @@ struct Declaration {
     // valeur d'essai suit l'argument : une option à valeur la prend, une autre non.
     bool reconnaitre(const QString& argument, bool& aValeur) {
         if (!analyseur.parse({programme, argument, QStringLiteral("valeur")}) ||
-            analyseur.optionNames().size() != 1) {
+            !OptionEcriteExactement(analyseur, argument)) {
             return false;
         }
-        const QString nom = analyseur.optionNames().first();
         aValeur = analyseur.positionalArguments().isEmpty();
-        return argument == (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom;
+        return true;
     }
 
     // Chaque argument jugé dans l'ordre, le premier refus l'emporte. Un argument qui n'est pas

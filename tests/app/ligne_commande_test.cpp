@@ -12,14 +12,26 @@ namespace {
 
 using Action = LigneCommande::Action;
 
+// Arguments donnés, et ce que la lecture doit en tirer.
+struct Cas {
+    QStringList arguments;
+    Action action;
+    QString chemin;
+    QString erreur;
+};
+
+template <std::size_t N> void VerifierLesCas(const Cas (&cas)[N]) {
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());
+        const LigneCommande ligne = LireLigneCommande(c.arguments);
+        EXPECT_EQ(ligne.action, c.action);
+        EXPECT_EQ(ligne.chemin, c.chemin);
+        EXPECT_EQ(ligne.erreur, c.erreur);
+    }
+}
+
 TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
     const QString ici = QDir::currentPath();
-    struct Cas {
-        QStringList arguments;
-        Action action;
-        QString chemin;
-        QString erreur;
-    };
     const Cas cas[] = {
         {{}, Action::Lancer, {}, {}},
         {{QStringLiteral("son.wav")}, Action::Lancer, ici + QStringLiteral("/son.wav"), {}},
@@ -50,25 +62,13 @@ TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
          QStringLiteral("un seul fichier à la fois (2 donnés)")},
         {{QString()}, Action::Refus, {}, QStringLiteral("chemin de fichier vide")},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());
-        const LigneCommande ligne = LireLigneCommande(c.arguments);
-        EXPECT_EQ(ligne.action, c.action);
-        EXPECT_EQ(ligne.chemin, c.chemin);
-        EXPECT_EQ(ligne.erreur, c.erreur);
-    }
+    VerifierLesCas(cas);
 }
 
 // Ce que l'analyse des options ne doit pas changer : seules les écritures --aide, --help, -h
 // et --version comptent, et le premier argument qui décide l'emporte sur les suivants.
 TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
     const QString ici = QDir::currentPath();
-    struct Cas {
-        QStringList arguments;
-        Action action;
-        QString chemin;
-        QString erreur;
-    };
     const auto inconnue = [](const char* option) {
         return QStringLiteral("option inconnue « %1 »").arg(QLatin1String(option));
     };
@@ -112,13 +112,7 @@ TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
          {},
          QStringLiteral("un seul fichier à la fois (2 donnés)")},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());
-        const LigneCommande ligne = LireLigneCommande(c.arguments);
-        EXPECT_EQ(ligne.action, c.action);
-        EXPECT_EQ(ligne.chemin, c.chemin);
-        EXPECT_EQ(ligne.erreur, c.erreur);
-    }
+    VerifierLesCas(cas);
 }
 
 struct Sortie {
