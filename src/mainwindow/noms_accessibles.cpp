@@ -21,13 +21,13 @@ constexpr NomAccessible Noms[] = {
     {"NbCanaux", "Panel5", nullptr, "Mono ou stéréo"},
     {"FrEch", "Panel6", nullptr, "Fréquence d'échantillonnage en hertz"},
     {"NbEch", "Panel7", nullptr, "Nombre d'échantillons de chaque canal"},
-    {"Dyn", "Panel8", nullptr, "8 bits ou 16 bits par échantillon"},
+    {"Dyn", "Panel8", nullptr, "Bits par échantillon : 8, 16, 24 ou 32"},
     {"Duree", "Panel9", nullptr, "Durée du signal en secondes"},
     {"GraphTemp1", nullptr, "Canal 1 — signal",
-     "Signal du canal 1 sur les trames affichées ; la bande bleu clair marque l'intervalle "
+     "Signal du canal 1 sur les trames affichées ; la bande cyan marque l'intervalle "
      "d'analyse. Un clic redessine la vue."},
     {"GraphTemp2", nullptr, "Canal 2 — signal",
-     "Signal du canal 2 sur les trames affichées ; la bande bleu clair marque l'intervalle "
+     "Signal du canal 2 sur les trames affichées ; la bande cyan marque l'intervalle "
      "d'analyse. Un clic redessine la vue."},
     {"ScrollBar1", nullptr, "Défilement du signal",
      "Déplace la fenêtre des trames affichées dans les deux vues temporelles"},
