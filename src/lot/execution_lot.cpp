@@ -151,16 +151,27 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
 
+int AvecRapportLot(const Ecrire& ecrire, const std::function<int()>& travail) {
+    try {
+        return travail();
+    } catch (...) {
+        ecrire(TexteErreur(std::current_exception()));
+        return LotEchecEcriture;
+    }
+}
+
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                 const Ecrire& ecrire) {
-    AnalyseLot analyse(reglages);
-    const int code = analyse.analyser(options.signal, options, ecrire);
-    if (code != LotReussi) {
-        return code;
-    }
-    std::optional<QString> csv = options.csv;
-    if (!csv && !options.bmp) {
-        csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
-    }
-    return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    return AvecRapportLot(ecrire, [&] {
+        AnalyseLot analyse(reglages);
+        const int code = analyse.analyser(options.signal, options, ecrire);
+        if (code != LotReussi) {
+            return code;
+        }
+        std::optional<QString> csv = options.csv;
+        if (!csv && !options.bmp) {
+            csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
+        }
+        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    });
 }
