@@ -160,7 +160,7 @@ TEST_F(AideTest, FichierIllisibleOuIncompletSignale) {
                         "ligne 1 : ")},
         {"<html><section id='a' data-mots='Sommaire'><h1>A</h1></section></html>",
          "Sommairedelaide1",
-         QStringLiteral("La rubrique IDH_tdm est absente du fichier d'aide %1.")},
+         QStringLiteral("Le sommaire est absent du fichier d'aide %1.")},
         {"<html><section id='IDH_tdm'><h1>A</h1></section></html>", nullptr,
          QStringLiteral("Le mot-clé « Sommaire » est absent de l'index du fichier d'aide %1.")},
     };
