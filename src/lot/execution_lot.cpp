@@ -1,5 +1,4 @@
 #include "lot/execution_lot.h"
-
 #include "common/erreur_signalee.h"
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
@@ -15,6 +14,8 @@
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
+
+#include <QFileInfo>
 
 #include <memory>
 #include <vector>
@@ -113,7 +114,8 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     FenetreLot& fenetre = *fenetre_;
 
     try {
-        OuvrirChemin(etat, fenetre, signal);
+        // Chemin absolu, comme le rend la boîte d'ouverture : l'image nomme le même fichier.
+        OuvrirChemin(etat, fenetre, QFileInfo(signal).absoluteFilePath());
     } catch (...) {
         EcrireMessages(fenetre, ecrire);
         ecrire(TexteErreur(std::current_exception()));
