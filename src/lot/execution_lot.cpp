@@ -1,4 +1,5 @@
 #include "lot/execution_lot.h"
+
 #include "common/erreur_signalee.h"
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
