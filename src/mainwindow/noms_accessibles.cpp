@@ -16,6 +16,21 @@ struct NomAccessible {
 
 // Un nom par contrôle, unique dans la fenêtre.
 constexpr NomAccessible Noms[] = {
+    {"Signaux", "Domaine temporel", "Signal de chaque canal et intervalle d'analyse"},
+    {"Canal1Box", "Domaine temporel, canal 1", "Signal du canal 1 et barre des trames affichées"},
+    {"Canal2Box", "Domaine temporel, canal 2",
+     "Signal du canal 2 et saisie de l'intervalle d'analyse"},
+    {"Panel10", "Trames affichées",
+     "Première trame affichée, défilement du signal et dernière trame affichée"},
+    {"Panel11", "Intervalle d'analyse",
+     "Premier point, exposant, nombre de points et dernier point de l'intervalle transformé"},
+    {"Fourier", "Domaine fréquentiel", "Module et phase du spectre de chaque canal"},
+    {"Canal1FBox", "Domaine fréquentiel, canal 1", "Module et phase du spectre du canal 1"},
+    {"Canal2FBox", "Domaine fréquentiel, canal 2", "Module et phase du spectre du canal 2"},
+    {"Panel12", "Raies affichées",
+     "Première raie affichée, défilement des fréquences, dernière raie affichée et lancement de "
+     "la transformée"},
+    {"StatusBar1", "Barre d'état", "Opération en cours, message et version"},
     {"GraphTemp1", "Canal 1 — signal",
      "Signal du canal 1 sur les trames affichées ; la bande cyan marque l'intervalle "
      "d'analyse. Un clic redessine la vue."},
