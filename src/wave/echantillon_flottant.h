@@ -1,0 +1,49 @@
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+// Échantillons flottants IEEE 754 petit-boutistes, gardés dans les tampons d'entiers de
+// l'état à l'échelle de 24 bits : ±1,0 (la pleine échelle) vaut ±2^23, comme un fichier de
+// 24 bits, et les valeurs au-delà de ±1 restent jusqu'à ±256 (2^31 / 2^23). La transformée
+// voit ainsi les mêmes nombres que pour le même signal converti en PCM 24 bits.
+
+inline constexpr double PleineEchelleFlottant = 8388608.0; // 2^23
+
+inline float Flottant32(const uint8_t* o) {
+    return std::bit_cast<float>(uint32_t{o[0]} | uint32_t{o[1]} << 8 | uint32_t{o[2]} << 16 |
+                                uint32_t{o[3]} << 24);
+}
+
+inline double Flottant64(const uint8_t* o) {
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = bits << 8 | o[i];
+    }
+    return std::bit_cast<double>(bits);
+}
+
+enum class DefautFlottant {
+    Aucun,
+    NonFini,    // NaN ou infini
+    HorsEtendue // au-delà de ±256 : pas d'entier de 32 bits pour lui
+};
+
+struct EchantillonConverti {
+    int32_t valeur = 0;
+    DefautFlottant defaut = DefautFlottant::Aucun;
+};
+
+// x × 2^23 (exact en double pour un flottant de 32 bits), à l'entier le plus proche, moitiés
+// au pair comme partout dans le programme.
+inline EchantillonConverti EchantillonDepuisFlottant(double x) {
+    if (!std::isfinite(x)) {
+        return {0, DefautFlottant::NonFini};
+    }
+    const double y = std::nearbyint(x * PleineEchelleFlottant);
+    if (!(y >= -2147483648.0 && y <= 2147483647.0)) {
+        return {0, DefautFlottant::HorsEtendue};
+    }
+    return {static_cast<int32_t>(y), DefautFlottant::Aucun};
+}
