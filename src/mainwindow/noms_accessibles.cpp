@@ -21,7 +21,7 @@ constexpr NomAccessible Noms[] = {
     {"NbCanaux", "Panel5", nullptr, "Mono ou stéréo"},
     {"FrEch", "Panel6", nullptr, "Fréquence d'échantillonnage en hertz"},
     {"NbEch", "Panel7", nullptr, "Nombre d'échantillons de chaque canal"},
-    {"Dyn", "Panel8", nullptr, "Bits par échantillon : 8, 16, 24 ou 32"},
+    {"Dyn", "Panel8", nullptr, "Bits par échantillon, entiers (8 à 32) ou flottants (32 ou 64)"},
     {"Duree", "Panel9", nullptr, "Durée du signal en secondes"},
     {"GraphTemp1", nullptr, "Canal 1 — signal",
      "Signal du canal 1 sur les trames affichées ; la bande cyan marque l'intervalle "

@@ -7,9 +7,7 @@
 // Échantillons flottants IEEE 754 petit-boutistes, gardés dans les tampons d'entiers de
 // l'état à l'échelle de 24 bits : ±1,0 (la pleine échelle) vaut ±2^23, comme un fichier de
 // 24 bits, et les valeurs au-delà de ±1 restent jusqu'à ±256 (2^31 / 2^23). La transformée
-// voit ainsi les mêmes nombres que pour le même signal converti en PCM 24 bits.
-
-inline constexpr double PleineEchelleFlottant = 8388608.0; // 2^23
+// voit ainsi les mêmes nombres que pour le même signal converti en PCM 24 bits par sox.
 
 inline float Flottant32(const uint8_t* o) {
     return std::bit_cast<float>(uint32_t{o[0]} | uint32_t{o[1]} << 8 | uint32_t{o[2]} << 16 |
@@ -35,13 +33,18 @@ struct EchantillonConverti {
     DefautFlottant defaut = DefautFlottant::Aucun;
 };
 
-// x × 2^23 (exact en double pour un flottant de 32 bits), à l'entier le plus proche, moitiés
-// au pair comme partout dans le programme.
-inline EchantillonConverti EchantillonDepuisFlottant(double x) {
+// x × 2^23 à l'entier le plus proche, moitiés vers le haut, obtenu comme sox le fait pour
+// « -b 24 » : à l'échelle de 2^31 d'abord (coupé vers zéro pour un flottant de 32 bits, arrondi
+// loin de zéro pour un de 64 bits), puis à celle de 2^23. Le CSV d'un fichier flottant est ainsi
+// celui de sa conversion en 24 bits ; le premier pas ne déplace le point de moitié que de moins
+// de 1/256 d'unité, sous 2^−8 de la pleine échelle. Produits et quotients par des puissances de
+// deux sont exacts en double bien au-delà de ±256.
+template <bool Double> EchantillonConverti EchantillonDepuisFlottant(double x) {
     if (!std::isfinite(x)) {
         return {0, DefautFlottant::NonFini};
     }
-    const double y = std::nearbyint(x * PleineEchelleFlottant);
+    const double a31 = Double ? std::round(x * 2147483648.0) : std::trunc(x * 2147483648.0);
+    const double y = std::floor((a31 + 128.0) / 256.0);
     if (!(y >= -2147483648.0 && y <= 2147483647.0)) {
         return {0, DefautFlottant::HorsEtendue};
     }

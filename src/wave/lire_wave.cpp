@@ -21,10 +21,10 @@ template <int Octets, bool Flottant> EchantillonConverti Decoder(const uint8_t* 
     if constexpr (!Flottant) {
         return {DecoderEchantillon<Octets>(o), DefautFlottant::Aucun};
     } else if constexpr (Octets == 4) {
-        return EchantillonDepuisFlottant(Flottant32(o));
+        return EchantillonDepuisFlottant<false>(Flottant32(o));
     } else {
         static_assert(Octets == 8);
-        return EchantillonDepuisFlottant(Flottant64(o));
+        return EchantillonDepuisFlottant<true>(Flottant64(o));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "support/lot_test.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -103,15 +105,16 @@ std::vector<CasFichier> CasConteneurs() {
 
 std::vector<CasFichier> CasFlottants() {
     std::vector<CasFichier> t;
-    const float demiPas = 1.0F / 16777216.0F; // la moitié de 2^−23 : une moitié d'entier
-    t.push_back(
-        Lu("flottant 32 bits stéréo",
-           Flottant(2, 32,
-                    Flottants32({1.0F, -1.0F, 0.5F, -0.25F, demiPas, 3 * demiPas, -0.0F, 2.5F})),
-           {8388608, 4194304, 0, 0}, {-8388608, -2097152, 2, 20971520},
-           {{Champ::Format, "Flottant IEEE"},
-            {Champ::Dyn, "32 bits flottants"},
-            {Champ::NbCanaux, "stéréo"}}));
+    // La moitié de 2^−23 : une moitié d'entier, arrondie vers le haut comme par sox.
+    const float demiPas = 1.0F / 16777216.0F;
+    t.push_back(Lu("flottant 32 bits stéréo",
+                   Flottant(2, 32,
+                            Flottants32({1.0F, -1.0F, 0.5F, -0.25F, demiPas, 3 * demiPas, -demiPas,
+                                         -3 * demiPas, -0.0F, 2.5F})),
+                   {8388608, 4194304, 1, 0, 0}, {-8388608, -2097152, 2, -1, 20971520},
+                   {{Champ::Format, "Flottant IEEE"},
+                    {Champ::Dyn, "32 bits flottants"},
+                    {Champ::NbCanaux, "stéréo"}}));
     t.push_back(Lu("flottant 64 bits mono",
                    Flottant(1, 64, Flottants64({0.1, -1.0 / 3, 255.99999, -256.0})),
                    {838861, -2796203, 2147483564, INT32_MIN}, {},
@@ -336,6 +339,64 @@ TEST(LireWave, TaillesFaussesQuiNeViennentPasDUnFlux) {
                                   Canal(signal, 2, 0, 5), Canal(signal, 2, 1, 5), {});
     for (const CasFichier& c : {dataNulle, dataLongue, vraieLongueur}) {
         VerifierCas(c);
+    }
+}
+
+// Le même signal flottant, lu tel quel et converti en 24 bits par sox : mêmes échantillons à
+// chaque trame (pleine échelle exclue, que sox écrête), donc même CSV. Valeurs de toutes
+// grandeurs, moitiés justes et valeurs sous 2^−8 comprises (les deux arrondis de sox).
+TEST(LireWave, FlottantCommeSoxEnVingtQuatreBits) {
+    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+    if (sox.isEmpty()) {
+        GTEST_SKIP() << "sox absent (outils/installer-paquets.sh l'installe)";
+    }
+    uint64_t graine = 12345;
+    const auto hasard = [&graine] {
+        graine = graine * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<uint32_t>(graine >> 33);
+    };
+    std::vector<float> f32;
+    std::vector<double> f64;
+    for (int i = 0; i < 2 * 5000; ++i) {
+        const double mantisse = static_cast<double>(hasard() % 16777216) / 16777216.0;
+        const double v =
+            (hasard() % 2 ? -1 : 1) * std::ldexp(mantisse, -static_cast<int>(hasard() % 30));
+        f32.push_back(static_cast<float>(v));
+        f64.push_back(i % 7 == 0 ? std::ldexp(std::round(std::ldexp(v, 24)), -24) : v);
+    }
+    DossierWave dossier;
+    for (const auto& [nom, octets] :
+         {std::pair{QStringLiteral("f32"), OctetsWave(Flottant(2, 32, Flottants32(f32)))},
+          std::pair{QStringLiteral("f64"), OctetsWave(Flottant(2, 64, Flottants64(f64), true))}}) {
+        SCOPED_TRACE(nom.toStdString());
+        const QString flottant = dossier.ecrire(nom + QStringLiteral(".wav"), octets);
+        const QString entier = dossier.chemin(nom + QStringLiteral("-24.wav"));
+        QProcess conversion;
+        conversion.start(sox, {flottant, QStringLiteral("-b"), QStringLiteral("24"), entier});
+        ASSERT_TRUE(conversion.waitForFinished(30000));
+        ASSERT_EQ(conversion.exitCode(), 0) << conversion.readAllStandardError().toStdString();
+
+        Lecture l(flottant);
+        Lecture reference(entier);
+        ASSERT_TRUE(l.etat->SignalValide && reference.etat->SignalValide);
+        ASSERT_EQ(l.etat->NbPoints, 5000);
+        ASSERT_EQ(reference.etat->NbPoints, 5000);
+        int ecarts = 0;
+        for (int j = 1; j <= 5000; ++j) {
+            ecarts += l.etat->Canal1[j] != reference.etat->Canal1[j];
+            ecarts += l.etat->Canal2[j] != reference.etat->Canal2[j];
+        }
+        EXPECT_EQ(ecarts, 0);
+
+        const auto csv = [&dossier](const QString& wav, const QString& sortie) {
+            const Lot lot = ExecuterLotTest({QStringLiteral("--csv"), dossier.chemin(sortie), wav});
+            EXPECT_EQ(lot.code, LotReussi) << lot.messages.join('\n').toStdString();
+            QFile f(dossier.chemin(sortie));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray attendu = csv(entier, nom + QStringLiteral("-24.csv"));
+        ASSERT_FALSE(attendu.isEmpty());
+        EXPECT_EQ(csv(flottant, nom + QStringLiteral(".csv")), attendu);
     }
 }
 
