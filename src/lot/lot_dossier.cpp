@@ -1,8 +1,15 @@
 #include "lot/lot_dossier.h"
 
+#include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/fichier_en_attente.h"
+#include "lot/dossiers_sortie.h"
+#include "lot/ecriture_groupee.h"
 #include "lot/liste_signaux.h"
-#include "wave/nom_base.h"
+#include "lot/messages_sorties.h"
+#include "lot/plan_sorties.h"
+#include "lot/sorties_lot.h"
+#include "results/fichier_existe.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +22,10 @@
 #include <mutex>
 #include <sched.h>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,26 +33,27 @@ namespace {
 struct Resultat {
     int code = LotReussi;
     QStringList messages;
+    bool dejaFait = false; // --reprendre : toutes ses sorties étaient là
     bool fini = false;
 };
 
-// Nom de fichier du nom de base : ce qui suit le dernier « / ».
-QString NomDeBase(const QString& signal) {
-    return QFileInfo(NomBaseDe(signal)).fileName();
-}
-
-bool NomsDeBaseDistincts(const QStringList& signaux, const EcrireMessage& ecrire) {
+bool NomsDeBaseDistincts(const QStringList& signaux, const PlanSorties& plan,
+                         const EcrireMessage& ecrire) {
     QHash<QString, qsizetype> premier;
     for (qsizetype i = 0; i < signaux.size(); ++i) {
-        const QString nom = NomDeBase(signaux[i]);
-        const auto deja = premier.constFind(nom);
+        const std::optional<QString> sous = plan.sousDossier(signaux[i]);
+        if (!sous) {
+            continue; // refusé pour lui-même
+        }
+        const QString cle = PlanSorties::cle(*sous, signaux[i]);
+        const auto deja = premier.constFind(cle);
         if (deja != premier.constEnd()) {
             ecrire(QStringLiteral("Les signaux %1 et %2 ont le même nom de base « %3 » : "
                                   "rien n'est écrit.")
-                       .arg(signaux[*deja], signaux[i], nom));
+                       .arg(signaux[*deja], signaux[i], NomDeBase(signaux[i])));
             return false;
         }
-        premier.insert(nom, i);
+        premier.insert(cle, i);
     }
     return true;
 }
@@ -58,28 +69,12 @@ bool CreerDossier(const QString& dossier, const EcrireMessage& ecrire) {
                    .arg(dossier));
         return false;
     }
-    std::filesystem::create_directories(chemin, erreur);
-    if (erreur) {
+    if (const int numero = CreerDossiersDurables(dossier); numero != 0) {
         ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
-                   .arg(dossier, TexteErreurSysteme(erreur.value())));
+                   .arg(dossier, TexteErreurSysteme(numero)));
         return false;
     }
     return true;
-}
-
-Resultat Traiter(AnalyseLot& analyse, const QString& signal, const OptionsLot& options,
-                 const QDir& dossier) {
-    Resultat r;
-    const EcrireMessage garder = [&r](const QString& message) { r.messages << message; };
-    r.code = analyse.analyser(signal, options, garder);
-    if (r.code == LotReussi) {
-        const QString base = dossier.filePath(NomDeBase(signal));
-        r.code = analyse.ecrireSorties(
-            base + QStringLiteral(".csv"),
-            options.images ? std::optional<QString>(base + QStringLiteral(".bmp")) : std::nullopt,
-            options.ecraser, garder);
-    }
-    return r;
 }
 
 // Chaque ligne d'un message, précédée du chemin du signal.
@@ -105,6 +100,200 @@ std::optional<QStringList> Signaux(const OptionsLot& options, const EcrireMessag
     return signaux;
 }
 
+// Un nom que l'écriture groupée sait poser : libre, ou, avec --ecraser, un fichier ordinaire
+// modifiable. Tout le reste (lien, dossier, tube, fichier protégé) suit l'écriture d'un
+// fichier à la fois, avec ses règles et ses messages.
+bool NomSimple(const DossierSortie& dossier, const QByteArray& nom, bool ecraser) {
+    struct stat infos {};
+    if (::fstatat(dossier.fd(), nom.constData(), &infos, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;
+    }
+    return ecraser && S_ISREG(infos.st_mode) &&
+           ::faccessat(dossier.fd(), nom.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// L'exécution de --dossier : les signaux, leurs résultats dans l'ordre, l'écriture groupée.
+class ExecutionDossier {
+public:
+    ExecutionDossier(const OptionsLot& options, const QStringList& signaux,
+                     const EcrireMessage& ecrire, const AvancementLot& avancement)
+        : options_(options), signaux_(signaux), ecrire_(ecrire), avancement_(avancement),
+          plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
+          resultats_(static_cast<std::size_t>(signaux.size())) {}
+
+    // Ouvre la racine de la sortie et lance l'écriture groupée : faux après avoir dit
+    // pourquoi.
+    bool preparer() {
+        int erreur = 0;
+        const std::shared_ptr<DossierSortie> racine = dossiers_.ouvrir(QString(), erreur);
+        if (!racine) {
+            ecrire_(QStringLiteral("Création du dossier %1 impossible : %2.")
+                        .arg(*options_.dossier, TexteErreurSysteme(erreur)));
+            return false;
+        }
+        groupe_ = std::make_unique<EcritureGroupee>(
+            racine, [this](std::size_t i, int code, const QStringList& messages) {
+                finir(i, code, messages);
+            });
+        return true;
+    }
+
+    void traiter(AnalyseLot& analyse, std::size_t i);
+
+    // Attend les dernières validations ; rend le code de sortie après la ligne finale.
+    int conclure() {
+        groupe_->terminer();
+        const auto compter = [this](int code) {
+            return std::count_if(resultats_.begin(), resultats_.end(), [code](const Resultat& r) {
+                return r.code == code && !r.dejaFait;
+            });
+        };
+        const auto echecs = compter(LotEchecEcriture);
+        const auto refus = compter(LotRefuse);
+        QString ligne = QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec "
+                                       "d'écriture : %3")
+                            .arg(compter(LotReussi))
+                            .arg(refus)
+                            .arg(echecs);
+        if (options_.reprendre) {
+            ligne += QStringLiteral(" ; déjà faits : %1")
+                         .arg(std::count_if(resultats_.begin(), resultats_.end(),
+                                            [](const Resultat& r) { return r.dejaFait; }));
+        }
+        ecrire_(ligne + QLatin1Char('.'));
+        return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
+    }
+
+private:
+    // Le résultat d'un signal est connu ; les messages sortent dans l'ordre des signaux.
+    void finir(std::size_t i, int code, const QStringList& messages, bool dejaFait = false) {
+        const std::lock_guard garde(verrou_);
+        Resultat& r = resultats_[i];
+        r.code = code;
+        r.messages = messages;
+        r.dejaFait = dejaFait;
+        r.fini = true;
+        ++faits_;
+        const std::size_t total = resultats_.size();
+        for (; prochain_ < total && resultats_[prochain_].fini; ++prochain_) {
+            for (const QString& message : resultats_[prochain_].messages) {
+                EcrirePrefixe(signaux_[static_cast<qsizetype>(prochain_)], message, ecrire_);
+            }
+            resultats_[prochain_].messages.clear();
+        }
+        if (avancement_) {
+            avancement_(faits_, total);
+        }
+    }
+
+    // Les sorties d'un signal écrites sans nom et confiées au groupe ; faux si l'une d'elles
+    // doit suivre l'écriture d'un fichier à la fois.
+    bool deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
+                 const QStringList& chemins);
+
+    const OptionsLot& options_;
+    const QStringList& signaux_; // lue seulement : un accès non constant la détacherait
+    const EcrireMessage& ecrire_;
+    const AvancementLot& avancement_;
+    PlanSorties plan_;
+    DossiersSortie dossiers_;
+    std::unique_ptr<EcritureGroupee> groupe_;
+    std::mutex verrou_;
+    std::vector<Resultat> resultats_;
+    std::size_t faits_ = 0;
+    std::size_t prochain_ = 0;
+};
+
+void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
+    const QString& signal = signaux_[static_cast<qsizetype>(i)];
+    const std::optional<QString> sous = plan_.sousDossier(signal);
+    if (!sous) {
+        finir(i, LotRefuse, {plan_.texteHorsRacine()});
+        return;
+    }
+    const QString base = plan_.base(*sous, signal);
+    QStringList chemins{base + QStringLiteral(".csv")};
+    if (options_.images) {
+        chemins << base + QStringLiteral(".bmp");
+    }
+    if (options_.reprendre) {
+        // Ce qui est visible est entier : seules les sorties absentes sont refaites.
+        if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
+            finir(i, LotRefuse, {*refus});
+            return;
+        }
+        chemins.removeIf([](const QString& chemin) { return FichierExiste(chemin); });
+        if (chemins.isEmpty()) {
+            finir(i, LotReussi, {}, true);
+            return;
+        }
+    }
+    QStringList messages;
+    const EcrireMessage garder = [&messages](const QString& message) { messages << message; };
+    int code = analyse.analyser(signal, options_, garder);
+    if (code == LotReussi && !deposer(analyse, i, *sous, chemins)) {
+        const auto chemin = [&chemins](const char* extension) {
+            const auto trouve =
+                std::find_if(chemins.begin(), chemins.end(), [extension](const QString& c) {
+                    return c.endsWith(QLatin1String(extension));
+                });
+            return trouve == chemins.end() ? std::nullopt : std::optional<QString>(*trouve);
+        };
+        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, garder);
+    } else if (code == LotReussi) {
+        return; // le groupe dira l'issue
+    }
+    finir(i, code, messages);
+}
+
+bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
+                               const QStringList& chemins) {
+    if (!options_.reprendre) {
+        // Les mêmes refus, dans le même ordre, que l'écriture d'un fichier à la fois.
+        if (RefusSorties(signaux_[static_cast<qsizetype>(i)], chemins)) {
+            return false;
+        }
+        for (const QString& chemin : chemins) {
+            if (!options_.ecraser && FichierExiste(chemin)) {
+                return false;
+            }
+        }
+    }
+    int erreur = 0;
+    const std::shared_ptr<DossierSortie> dossier = dossiers_.ouvrir(sous, erreur);
+    if (!dossier) {
+        return false;
+    }
+    LivraisonSignal livraison{i, options_.ecraser, !options_.reprendre, {}};
+    for (const QString& chemin : chemins) {
+        const QByteArray nom = QFile::encodeName(QFileInfo(chemin).fileName());
+        if (!NomSimple(*dossier, nom, options_.ecraser)) {
+            return false;
+        }
+        std::optional<FichierEnAttente> fichier = FichierEnAttente::Ouvrir(dossier->fd(), nom, erreur);
+        if (!fichier) {
+            return false;
+        }
+        livraison.sorties.push_back({chemin, dossier, nom, std::move(*fichier)});
+    }
+    for (SortieEnAttente& sortie : livraison.sorties) {
+        try {
+            const bool image = sortie.chemin.endsWith(QLatin1String(".bmp"));
+            erreur = sortie.fichier.ecrire(image ? analyse.octetsBmp() : analyse.octetsCsv());
+        } catch (const ErreurSignalee& e) {
+            finir(i, LotEchecEcriture, {TexteEcritureImpossible(sortie.chemin, e.texte())});
+            return true;
+        }
+        if (erreur != 0) {
+            finir(i, LotEchecEcriture,
+                  {TexteEcritureImpossible(sortie.chemin, TexteErreurSysteme(erreur))});
+            return true;
+        }
+    }
+    groupe_->deposer(std::move(livraison));
+    return true;
+}
+
 } // namespace
 
 int CoeursDisponibles() {
@@ -122,44 +311,24 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     if (!lus) {
         return LotRefuse;
     }
-    // Lue seulement par les travailleurs : un accès non constant détacherait la liste.
     const QStringList& signaux = *lus;
-    if (!NomsDeBaseDistincts(signaux, ecrire)) {
+    if (!NomsDeBaseDistincts(signaux, PlanSorties(*options.dossier, options.arborescence),
+                             ecrire)) {
         return LotRefuse;
     }
     if (!CreerDossier(*options.dossier, ecrire)) {
         return LotEchecEcriture;
     }
-    const QDir dossier(*options.dossier);
+    ExecutionDossier execution(options, signaux, ecrire, avancement);
+    if (!execution.preparer()) {
+        return LotEchecEcriture;
+    }
     const auto total = static_cast<std::size_t>(signaux.size());
-
-    // Les résultats attendent leur tour : les messages sortent dans l'ordre des signaux.
-    std::vector<Resultat> resultats(total);
-    std::mutex verrou;
-    std::size_t faits = 0;
-    std::size_t prochain = 0;
     std::atomic<std::size_t> suivant{0};
     const auto travailleur = [&] {
         AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
-        for (;;) {
-            const std::size_t i = suivant.fetch_add(1);
-            if (i >= total) {
-                return;
-            }
-            Resultat r = Traiter(analyse, signaux[static_cast<qsizetype>(i)], options, dossier);
-            const std::lock_guard garde(verrou);
-            resultats[i] = std::move(r);
-            resultats[i].fini = true;
-            ++faits;
-            for (; prochain < total && resultats[prochain].fini; ++prochain) {
-                for (const QString& message : resultats[prochain].messages) {
-                    EcrirePrefixe(signaux[static_cast<qsizetype>(prochain)], message, ecrire);
-                }
-                resultats[prochain].messages.clear();
-            }
-            if (avancement) {
-                avancement(faits, total);
-            }
+        for (std::size_t i = suivant.fetch_add(1); i < total; i = suivant.fetch_add(1)) {
+            execution.traiter(analyse, i);
         }
     };
     const int demandes = options.nombreTaches > 0 ? options.nombreTaches : CoeursDisponibles();
@@ -173,18 +342,7 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
             fils.emplace_back(travailleur);
         }
     }
-
-    const auto compter = [&resultats](int code) {
-        return std::count_if(resultats.begin(), resultats.end(),
-                             [code](const Resultat& r) { return r.code == code; });
-    };
-    const auto echecs = compter(LotEchecEcriture);
-    const auto refus = compter(LotRefuse);
-    ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : %3.")
-               .arg(compter(LotReussi))
-               .arg(refus)
-               .arg(echecs));
-    return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
+    return execution.conclure();
 }
 
 int LancerLot(const OptionsLot& options, const ReglagesRegionaux& reglages,

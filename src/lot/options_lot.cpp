@@ -17,11 +17,17 @@ std::optional<QString> Incompatibilite(const OptionsLot& options) {
                                   "de base de son signal")
                 .arg(options.csv ? QStringLiteral("--csv") : QStringLiteral("--bmp"));
         }
+        if (options.reprendre && options.ecraser) {
+            return QStringLiteral("--reprendre ne va pas avec --ecraser : la reprise laisse "
+                                  "intactes les sorties présentes");
+        }
         return std::nullopt;
     }
     for (const auto& [presente, nom] :
          {std::pair{options.images, "--images"}, std::pair{options.liste.has_value(), "--liste"},
-          std::pair{options.taches.has_value(), "--taches"}}) {
+          std::pair{options.taches.has_value(), "--taches"},
+          std::pair{options.reprendre, "--reprendre"},
+          std::pair{options.arborescence.has_value(), "--arborescence"}}) {
         if (presente) {
             return QStringLiteral("%1 ne sert qu'avec --dossier").arg(QLatin1String(nom));
         }
@@ -67,6 +73,8 @@ struct Declaration {
     QCommandLineOption dossier = AvecValeur("dossier");
     QCommandLineOption liste = AvecValeur("liste");
     QCommandLineOption taches = AvecValeur("taches");
+    QCommandLineOption arborescence = AvecValeur("arborescence");
+    QCommandLineOption reprendre{QStringLiteral("reprendre")};
     QCommandLineOption images{QStringLiteral("images")};
     QCommandLineOption ecraser{QStringLiteral("ecraser")};
     QCommandLineOption aide{
@@ -76,7 +84,8 @@ struct Declaration {
 
     Declaration() {
         analyseur.addOptions(
-            {debut, exposant, csv, bmp, dossier, liste, taches, images, ecraser, aide});
+            {debut, exposant, csv, bmp, dossier, liste, taches, arborescence, images, ecraser,
+             reprendre, aide});
     }
 
     // Vrai si Qt reconnaît l'argument comme une seule option écrite --nom (ou -h : Qt admet
@@ -148,6 +157,8 @@ struct Declaration {
         options.dossier = valeur(dossier);
         options.liste = valeur(liste);
         options.taches = valeur(taches);
+        options.arborescence = valeur(arborescence);
+        options.reprendre = analyseur.isSet(reprendre);
         options.images = analyseur.isSet(images);
         options.ecraser = analyseur.isSet(ecraser);
         options.aide = analyseur.isSet(aide);
