@@ -127,7 +127,8 @@ public:
         int erreur = 0;
         const std::shared_ptr<DossierSortie> racine = dossiers_.ouvrir(QString(), erreur);
         if (!racine) {
-            ecrire_(QStringLiteral("Création du dossier %1 impossible : %2.")
+            const EcrireMessage& ecrire = ecrire_;
+            ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
                         .arg(*options_.dossier, TexteErreurSysteme(erreur)));
             return false;
         }
@@ -150,17 +151,22 @@ public:
         };
         const auto echecs = compter(LotEchecEcriture);
         const auto refus = compter(LotRefuse);
-        QString ligne = QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec "
-                                       "d'écriture : %3")
-                            .arg(compter(LotReussi))
-                            .arg(refus)
-                            .arg(echecs);
+        const EcrireMessage& ecrire = ecrire_;
         if (options_.reprendre) {
-            ligne += QStringLiteral(" ; déjà faits : %1")
-                         .arg(std::count_if(resultats_.begin(), resultats_.end(),
-                                            [](const Resultat& r) { return r.dejaFait; }));
+            ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
+                                   "%3 ; déjà faits : %4.")
+                        .arg(compter(LotReussi))
+                        .arg(refus)
+                        .arg(echecs)
+                        .arg(std::count_if(resultats_.begin(), resultats_.end(),
+                                           [](const Resultat& r) { return r.dejaFait; })));
+        } else {
+            ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
+                                   "%3.")
+                        .arg(compter(LotReussi))
+                        .arg(refus)
+                        .arg(echecs));
         }
-        ecrire_(ligne + QLatin1Char('.'));
         return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
     }
 
@@ -206,9 +212,12 @@ private:
 
 void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
     const QString& signal = signaux_[static_cast<qsizetype>(i)];
+    QStringList messages;
+    const EcrireMessage ecrire = [&messages](const QString& message) { messages << message; };
     const std::optional<QString> sous = plan_.sousDossier(signal);
     if (!sous) {
-        finir(i, LotRefuse, {plan_.texteHorsRacine()});
+        ecrire(TexteHorsRacine(options_.arborescence.value_or(QString())));
+        finir(i, LotRefuse, messages);
         return;
     }
     const QString base = plan_.base(*sous, signal);
@@ -219,7 +228,8 @@ void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
     if (options_.reprendre) {
         // Ce qui est visible est entier : seules les sorties absentes sont refaites.
         if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
-            finir(i, LotRefuse, {*refus});
+            ecrire(*refus);
+            finir(i, LotRefuse, messages);
             return;
         }
         chemins.removeIf([](const QString& chemin) { return FichierExiste(chemin); });
@@ -228,10 +238,11 @@ void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
             return;
         }
     }
-    QStringList messages;
-    const EcrireMessage garder = [&messages](const QString& message) { messages << message; };
-    int code = analyse.analyser(signal, options_, garder);
-    if (code == LotReussi && !deposer(analyse, i, *sous, chemins)) {
+    int code = analyse.analyser(signal, options_, ecrire);
+    if (code == LotReussi && deposer(analyse, i, *sous, chemins)) {
+        return; // le groupe, ou l'échec d'une écriture, a dit l'issue
+    }
+    if (code == LotReussi) {
         const auto chemin = [&chemins](const char* extension) {
             const auto trouve =
                 std::find_if(chemins.begin(), chemins.end(), [extension](const QString& c) {
@@ -239,9 +250,7 @@ void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
                 });
             return trouve == chemins.end() ? std::nullopt : std::optional<QString>(*trouve);
         };
-        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, garder);
-    } else if (code == LotReussi) {
-        return; // le groupe dira l'issue
+        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, ecrire);
     }
     finir(i, code, messages);
 }

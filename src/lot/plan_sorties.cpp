@@ -60,8 +60,8 @@ QString PlanSorties::cle(const QString& sousDossier, const QString& signal) {
     return sousDossier + QLatin1Char('/') + NomDeBase(signal);
 }
 
-QString PlanSorties::texteHorsRacine() const {
+QString TexteHorsRacine(const QString& racine) {
     return QStringLiteral("Le signal n'est pas sous la racine %1 (--arborescence) : rien n'est "
                           "écrit.")
-        .arg(racine_.value_or(QString()));
+        .arg(racine);
 }

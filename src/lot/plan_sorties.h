@@ -16,13 +16,14 @@ public:
     QString base(const QString& sousDossier, const QString& signal) const;
     // Ce qui distingue les sorties de deux signaux : sous-dossier et nom de base.
     static QString cle(const QString& sousDossier, const QString& signal);
-    // Message du refus d'un signal hors de la racine.
-    QString texteHorsRacine() const;
 
 private:
     QString dossier_;
     std::optional<QString> racine_;
 };
+
+// Message du refus d'un signal qui n'est pas sous la racine de --arborescence.
+QString TexteHorsRacine(const QString& racine);
 
 // Nom de fichier du nom de base d'un signal : ce qui suit le dernier « / ».
 QString NomDeBase(const QString& signal);
