@@ -37,8 +37,9 @@ int LierDescripteur(int descripteur, int dossier, const QByteArray& nom) {
 int CreerFichierCache(int dossier, const QByteArray& nom, QByteArray& nomCache) {
     for (int essai = 0; essai < EssaisNomCache; ++essai) {
         nomCache = NomCache(nom);
-        const int descripteur = ::openat(dossier, nomCache.constData(),
-                                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int descripteur =
+            ::openat(dossier, nomCache.constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descripteur >= 0 || errno != EEXIST) {
             return descripteur;
         }

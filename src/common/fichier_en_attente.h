@@ -13,8 +13,7 @@ public:
     // dossier : descripteur d'un dossier, gardé ouvert par l'appelant pendant toute la vie
     // du fichier ; nom : le nom qu'il prendra (il sert au nom caché). Rien en cas d'échec,
     // erreur dit pourquoi.
-    static std::optional<FichierEnAttente> Ouvrir(int dossier, const QByteArray& nom,
-                                                  int& erreur);
+    static std::optional<FichierEnAttente> Ouvrir(int dossier, const QByteArray& nom, int& erreur);
 
     FichierEnAttente(FichierEnAttente&& autre) noexcept;
     FichierEnAttente& operator=(FichierEnAttente&& autre) noexcept;

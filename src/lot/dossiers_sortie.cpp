@@ -28,8 +28,8 @@ DossierSortie::~DossierSortie() {
 namespace {
 
 int SynchroniserDossier(const QByteArray& chemin) {
-    const int fd = ::open(chemin.isEmpty() ? "." : chemin.constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(chemin.isEmpty() ? "." : chemin.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
     }
@@ -43,12 +43,13 @@ int SynchroniserDossier(const QByteArray& chemin) {
 int CreerDossiersDurables(const QString& chemin) {
     const QByteArray complet = QFile::encodeName(QDir::cleanPath(chemin));
     // Chaque préfixe qui finit avant un « / », puis le chemin entier.
-    for (qsizetype fin = complet.indexOf('/', 1); ; fin = complet.indexOf('/', fin + 1)) {
+    for (qsizetype fin = complet.indexOf('/', 1);; fin = complet.indexOf('/', fin + 1)) {
         const QByteArray prefixe = fin < 0 ? complet : complet.left(fin);
         if (::mkdir(prefixe.constData(), 0777) == 0) {
             const qsizetype barre = prefixe.lastIndexOf('/');
-            const int erreur =
-                SynchroniserDossier(barre < 0 ? QByteArray() : barre == 0 ? "/" : prefixe.left(barre));
+            const int erreur = SynchroniserDossier(barre < 0    ? QByteArray()
+                                                   : barre == 0 ? "/"
+                                                                : prefixe.left(barre));
             if (erreur != 0) {
                 return erreur;
             }

@@ -61,14 +61,26 @@ Issue PoserNoms(LivraisonSignal& livraison) {
 
 EcritureGroupee::EcritureGroupee(std::shared_ptr<DossierSortie> verrou, FinLivraison fin,
                                  Reglages reglages)
-    : verrou_(std::move(verrou)), fin_(std::move(fin)), reglages_(reglages),
-      fil_([this] { boucle(); }) {}
+    : verrou_(std::move(verrou)), fin_(std::move(fin)), reglages_(reglages) {
+    try {
+        fil_ = std::thread([this] { boucle(); });
+    } catch (...) {
+        // Le système refuse un fil : chaque dépôt est validé aussitôt, par son travailleur.
+    }
+}
 
 EcritureGroupee::~EcritureGroupee() {
     terminer();
 }
 
 void EcritureGroupee::deposer(LivraisonSignal livraison) {
+    if (!fil_.joinable()) {
+        const std::lock_guard verrou(mutex_);
+        std::vector<LivraisonSignal> seul;
+        seul.push_back(std::move(livraison));
+        valider(seul);
+        return;
+    }
     std::unique_lock verrou(mutex_);
     place_.wait(verrou, [this] { return fichiersEnAttente_ < reglages_.attenteMax; });
     if (attente_.empty()) {
@@ -97,9 +109,8 @@ void EcritureGroupee::boucle() {
         if (attente_.empty()) {
             return;
         }
-        travail_.wait_until(verrou, premier_ + reglages_.delai, [this] {
-            return termine_ || fichiersEnAttente_ >= reglages_.taille;
-        });
+        travail_.wait_until(verrou, premier_ + reglages_.delai,
+                            [this] { return termine_ || fichiersEnAttente_ >= reglages_.taille; });
         std::vector<LivraisonSignal> groupe = std::move(attente_);
         attente_.clear();
         fichiersEnAttente_ = 0;
@@ -159,9 +170,9 @@ void EcritureGroupee::valider(std::vector<LivraisonSignal>& groupe) {
             for (std::size_t i = 0; i < groupe.size(); ++i) {
                 for (const SortieEnAttente& sortie : groupe[i].sorties) {
                     if (issues[i].code == LotReussi && sortie.dossier->meme(*dossier)) {
-                        issues[i] = {LotEchecEcriture,
-                                     {TexteEcritureImpossible(sortie.chemin,
-                                                              TexteErreurSysteme(numero))}};
+                        issues[i] = {
+                            LotEchecEcriture,
+                            {TexteEcritureImpossible(sortie.chemin, TexteErreurSysteme(numero))}};
                     }
                 }
             }

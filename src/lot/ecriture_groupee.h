@@ -32,8 +32,7 @@ struct LivraisonSignal {
 };
 
 // Issue d'un signal livré : code de sortie du lot et messages.
-using FinLivraison =
-    std::function<void(std::size_t indice, int code, const QStringList& messages)>;
+using FinLivraison = std::function<void(std::size_t indice, int code, const QStringList& messages)>;
 
 // Écriture groupée des sorties de --dossier : les fichiers finis attendent en groupe ; quand
 // le groupe est plein, ou au plus tard après le délai, ou à la fin, un seul syncfs met tous

@@ -9,7 +9,8 @@
 #include "lot/messages_sorties.h"
 #include "lot/plan_sorties.h"
 #include "lot/sorties_lot.h"
-#include "results/fichier_existe.h"
+#include "rendu/fichier_existe.h"
+#include "state/rapport_erreur.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <sched.h>
-#include <system_error>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -116,9 +117,10 @@ bool NomSimple(const DossierSortie& dossier, const QByteArray& nom, bool ecraser
 class ExecutionDossier {
 public:
     ExecutionDossier(const OptionsLot& options, const QStringList& signaux,
-                     const EcrireMessage& ecrire, const AvancementLot& avancement)
+                     const EcrireMessage& ecrire, const AvancementLot& avancement,
+                     const EssaiSignal& essai)
         : options_(options), signaux_(signaux), ecrire_(ecrire), avancement_(avancement),
-          plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
+          essai_(essai), plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
           resultats_(static_cast<std::size_t>(signaux.size())) {}
 
     // Ouvre la racine de la sortie et lance l'écriture groupée : faux après avoir dit
@@ -129,7 +131,7 @@ public:
         if (!racine) {
             const EcrireMessage& ecrire = ecrire_;
             ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
-                        .arg(*options_.dossier, TexteErreurSysteme(erreur)));
+                       .arg(*options_.dossier, TexteErreurSysteme(erreur)));
             return false;
         }
         groupe_ = std::make_unique<EcritureGroupee>(
@@ -141,9 +143,22 @@ public:
 
     void traiter(AnalyseLot& analyse, std::size_t i);
 
+    // Ce qui a arrêté un travailleur hors du travail d'un signal (son état ne peut être
+    // alloué, par exemple) : les signaux qu'il n'a pas finis le disent à la fin.
+    void panne(const QString& texte) {
+        const std::lock_guard garde(verrou_);
+        panne_ = panne_.value_or(texte);
+    }
+
     // Attend les dernières validations ; rend le code de sortie après la ligne finale.
     int conclure() {
         groupe_->terminer();
+        // Tous les travailleurs sont arrêtés : un signal qu'aucun n'a fini a échoué.
+        for (std::size_t i = 0; i < resultats_.size(); ++i) {
+            if (!resultats_[i].fini) {
+                finir(i, LotEchecEcriture, {panne_.value_or(QStringLiteral("Erreur inattendue."))});
+            }
+        }
         const auto compter = [this](int code) {
             return std::count_if(resultats_.begin(), resultats_.end(), [code](const Resultat& r) {
                 return r.code == code && !r.dejaFait;
@@ -154,18 +169,18 @@ public:
         const EcrireMessage& ecrire = ecrire_;
         if (options_.reprendre) {
             ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
-                                   "%3 ; déjà faits : %4.")
-                        .arg(compter(LotReussi))
-                        .arg(refus)
-                        .arg(echecs)
-                        .arg(std::count_if(resultats_.begin(), resultats_.end(),
-                                           [](const Resultat& r) { return r.dejaFait; })));
+                                  "%3 ; déjà faits : %4.")
+                       .arg(compter(LotReussi))
+                       .arg(refus)
+                       .arg(echecs)
+                       .arg(std::count_if(resultats_.begin(), resultats_.end(),
+                                          [](const Resultat& r) { return r.dejaFait; })));
         } else {
             ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
-                                   "%3.")
-                        .arg(compter(LotReussi))
-                        .arg(refus)
-                        .arg(echecs));
+                                  "%3.")
+                       .arg(compter(LotReussi))
+                       .arg(refus)
+                       .arg(echecs));
         }
         return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
     }
@@ -192,15 +207,20 @@ private:
         }
     }
 
+    // Le travail d'un signal ; dit devient vrai dès que son issue est dite ou confiée au
+    // groupe.
+    void essayer(AnalyseLot& analyse, std::size_t i, const EcrireMessage& ecrire,
+                 QStringList& messages, bool& dit);
     // Les sorties d'un signal écrites sans nom et confiées au groupe ; faux si l'une d'elles
     // doit suivre l'écriture d'un fichier à la fois.
     bool deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                 const QStringList& chemins);
+                 const QStringList& chemins, bool& dit);
 
     const OptionsLot& options_;
     const QStringList& signaux_; // lue seulement : un accès non constant la détacherait
     const EcrireMessage& ecrire_;
     const AvancementLot& avancement_;
+    const EssaiSignal& essai_;
     PlanSorties plan_;
     DossiersSortie dossiers_;
     std::unique_ptr<EcritureGroupee> groupe_;
@@ -208,16 +228,38 @@ private:
     std::vector<Resultat> resultats_;
     std::size_t faits_ = 0;
     std::size_t prochain_ = 0;
+    std::optional<QString> panne_;
 };
 
 void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
-    const QString& signal = signaux_[static_cast<qsizetype>(i)];
     QStringList messages;
     const EcrireMessage ecrire = [&messages](const QString& message) { messages << message; };
+    // Une exception n'arrête que ce signal, compté en échec, s'il n'a pas déjà son issue.
+    bool dit = false;
+    const int code = AvecRapportLot(ecrire, [&] {
+        essayer(analyse, i, ecrire, messages, dit);
+        return LotReussi;
+    });
+    if (code != LotReussi && !dit) {
+        finir(i, code, messages);
+    }
+}
+
+void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireMessage& ecrire,
+                               QStringList& messages, bool& dit) {
+    const QString& signal = signaux_[static_cast<qsizetype>(i)];
+    // L'issue est dite une fois, par finir ou par le groupe.
+    const auto dire = [&](int code, bool dejaFait = false) {
+        dit = true;
+        finir(i, code, messages, dejaFait);
+    };
+    if (essai_) {
+        essai_(signal);
+    }
     const std::optional<QString> sous = plan_.sousDossier(signal);
     if (!sous) {
         ecrire(TexteHorsRacine(options_.arborescence.value_or(QString())));
-        finir(i, LotRefuse, messages);
+        dire(LotRefuse);
         return;
     }
     const QString base = plan_.base(*sous, signal);
@@ -229,18 +271,18 @@ void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
         // Ce qui est visible est entier : seules les sorties absentes sont refaites.
         if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
             ecrire(*refus);
-            finir(i, LotRefuse, messages);
+            dire(LotRefuse);
             return;
         }
         chemins.removeIf([](const QString& chemin) { return FichierExiste(chemin); });
         if (chemins.isEmpty()) {
-            finir(i, LotReussi, {}, true);
+            dire(LotReussi, true);
             return;
         }
     }
     int code = analyse.analyser(signal, options_, ecrire);
-    if (code == LotReussi && deposer(analyse, i, *sous, chemins)) {
-        return; // le groupe, ou l'échec d'une écriture, a dit l'issue
+    if (code == LotReussi && deposer(analyse, i, *sous, chemins, dit)) {
+        return; // le groupe, ou l'échec d'une écriture, dit l'issue
     }
     if (code == LotReussi) {
         const auto chemin = [&chemins](const char* extension) {
@@ -252,11 +294,11 @@ void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
         };
         code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, ecrire);
     }
-    finir(i, code, messages);
+    dire(code);
 }
 
 bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                               const QStringList& chemins) {
+                               const QStringList& chemins, bool& dit) {
     if (!options_.reprendre) {
         // Les mêmes refus, dans le même ordre, que l'écriture d'un fichier à la fois.
         if (RefusSorties(signaux_[static_cast<qsizetype>(i)], chemins)) {
@@ -279,7 +321,8 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
         if (!NomSimple(*dossier, nom, options_.ecraser)) {
             return false;
         }
-        std::optional<FichierEnAttente> fichier = FichierEnAttente::Ouvrir(dossier->fd(), nom, erreur);
+        std::optional<FichierEnAttente> fichier =
+            FichierEnAttente::Ouvrir(dossier->fd(), nom, erreur);
         if (!fichier) {
             return false;
         }
@@ -290,15 +333,19 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
             const bool image = sortie.chemin.endsWith(QLatin1String(".bmp"));
             erreur = sortie.fichier.ecrire(image ? analyse.octetsBmp() : analyse.octetsCsv());
         } catch (const ErreurSignalee& e) {
+            dit = true;
             finir(i, LotEchecEcriture, {TexteEcritureImpossible(sortie.chemin, e.texte())});
             return true;
         }
         if (erreur != 0) {
+            dit = true;
             finir(i, LotEchecEcriture,
                   {TexteEcritureImpossible(sortie.chemin, TexteErreurSysteme(erreur))});
             return true;
         }
     }
+    // Dès le dépôt, le groupe seul dira l'issue, même si la suite levait une exception.
+    dit = true;
     groupe_->deposer(std::move(livraison));
     return true;
 }
@@ -315,7 +362,8 @@ int CoeursDisponibles() {
 }
 
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
-                    const EcrireMessage& ecrire, const AvancementLot& avancement) {
+                    const EcrireMessage& ecrire, const AvancementLot& avancement,
+                    const EssaiSignal& essai) {
     const std::optional<QStringList> lus = Signaux(options, ecrire);
     if (!lus) {
         return LotRefuse;
@@ -328,16 +376,20 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     if (!CreerDossier(*options.dossier, ecrire)) {
         return LotEchecEcriture;
     }
-    ExecutionDossier execution(options, signaux, ecrire, avancement);
+    ExecutionDossier execution(options, signaux, ecrire, avancement, essai);
     if (!execution.preparer()) {
         return LotEchecEcriture;
     }
     const auto total = static_cast<std::size_t>(signaux.size());
     std::atomic<std::size_t> suivant{0};
     const auto travailleur = [&] {
-        AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
-        for (std::size_t i = suivant.fetch_add(1); i < total; i = suivant.fetch_add(1)) {
-            execution.traiter(analyse, i);
+        try {
+            AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
+            for (std::size_t i = suivant.fetch_add(1); i < total; i = suivant.fetch_add(1)) {
+                execution.traiter(analyse, i);
+            }
+        } catch (...) {
+            execution.panne(TexteErreur(std::current_exception()));
         }
     };
     const int demandes = options.nombreTaches > 0 ? options.nombreTaches : CoeursDisponibles();
@@ -346,9 +398,16 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
         travailleur();
     } else {
         std::vector<std::jthread> fils;
-        fils.reserve(taches);
-        for (std::size_t t = 0; t < taches; ++t) {
-            fils.emplace_back(travailleur);
+        try {
+            fils.reserve(taches);
+            for (std::size_t t = 0; t < taches; ++t) {
+                fils.emplace_back(travailleur);
+            }
+        } catch (...) {
+            // Le système refuse un fil de plus : ceux qui sont lancés font tout le travail.
+        }
+        if (fils.empty()) {
+            travailleur();
         }
     }
     return execution.conclure();

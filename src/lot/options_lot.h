@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-// Options de la commande sonagrix-lot.
+// Options de la commande sonagrix-lot, remplies d'après sa table (options_lot.cpp).
 struct OptionsLot {
     QString signal;                  // fichier WAVE à analyser (forme à un signal)
     QStringList signaux;             // fichiers WAVE donnés sur la ligne, avec --dossier
@@ -16,11 +16,12 @@ struct OptionsLot {
     std::optional<QString> liste;    // fichier des signaux, un chemin par ligne (« - » : entrée)
     std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
     std::optional<QString> arborescence; // racine des signaux, dont la sortie suit les dossiers
-    int nombreTaches = 0;            // 0 : un par cœur
-    bool images = false;             // avec --dossier, l'image BMP de chaque signal aussi
-    bool ecraser = false;            // remplacer un fichier existant
-    bool reprendre = false;          // avec --dossier, ne faire que les sorties qui manquent
-    bool aide = false;               // afficher l'usage
+    int nombreTaches = 0;                // 0 : un par cœur
+    bool images = false;                 // avec --dossier, l'image BMP de chaque signal aussi
+    bool ecraser = false;                // remplacer un fichier existant
+    bool reprendre = false;              // avec --dossier, ne faire que les sorties qui manquent
+    bool aide = false;                   // afficher l'usage
+    bool version = false;                // afficher la version
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas

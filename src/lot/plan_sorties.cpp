@@ -53,7 +53,7 @@ QString PlanSorties::base(const QString& sousDossier, const QString& signal) con
     // Le même chemin que QDir a toujours donné au dossier (une barre finale n'est pas doublée).
     const QString nom = NomDeBase(signal);
     return QDir(dossier_).filePath(sousDossier.isEmpty() ? nom
-                                                          : sousDossier + QLatin1Char('/') + nom);
+                                                         : sousDossier + QLatin1Char('/') + nom);
 }
 
 QString PlanSorties::cle(const QString& sousDossier, const QString& signal) {

@@ -113,9 +113,12 @@ void TSonagrix::connecter() {
     Signaux->ScrollBar1->envelopper = enveloppe;
     Fourier->ScrollBar2->envelopper = enveloppe;
 
-    Signaux->Ana1->surChangement = [this] { Ana1Change(etat_, *this); };
+    for (const Champ saisie : {Champ::Ana1, Champ::Expo}) {
+        champ(saisie)->surChangement = [this, gestionnaire = GestionnaireDeSaisie(saisie)] {
+            gestionnaire(etat_, *this);
+        };
+    }
     Signaux->Ana1->surClic = [this] { Ana1Click(etat_, *this); };
-    Signaux->Expo->surChangement = [this] { ExpoChange(etat_, *this); };
     Signaux->Expo->surClic = [this] { ExpoClick(etat_, *this); };
     Signaux->PremierPoint->surChangement = [this] { vueTemporelle_->PremierPointChange(); };
     Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };

@@ -232,8 +232,7 @@ int linkat(int ancienDossier, const char* ancien, int nouveauDossier, const char
     const int r = suivante(ancienDossier, ancien, nouveauDossier, nouveau, flags);
     const int erreur = errno;
     Noter("linkat %d %s %s %d", Origine(ancienDossier, ancien, flags),
-          Origine(ancienDossier, ancien, flags) < 0 ? ancien : "-", nouveau,
-          r == 0 ? 0 : erreur);
+          Origine(ancienDossier, ancien, flags) < 0 ? ancien : "-", nouveau, r == 0 ? 0 : erreur);
     errno = erreur;
     return r;
 }

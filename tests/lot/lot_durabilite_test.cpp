@@ -31,7 +31,8 @@ QProcessEnvironment Environnement(const QMap<QString, QString>& ajouts) {
     environnement.remove(QStringLiteral("DISPLAY"));
     environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
     // L'enregistreur passe avant le runtime d'AddressSanitizer dans une construction ASan.
-    environnement.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
+                         QStringLiteral("verify_asan_link_order=0"));
     for (auto i = ajouts.cbegin(); i != ajouts.cend(); ++i) {
         environnement.insert(i.key(), i.value());
     }
@@ -56,8 +57,7 @@ QStringList Corpus(const QString& dossier, int nombre, int graine = 0) {
         DescriptionWave d =
             DescriptionWave::Canonique(static_cast<uint16_t>(1 + i % 2), 16, 8000 + 10 * i);
         d.echantillons = SignalTest(600 + 37 * i + 101 * graine, 1 + i % 2, 5000 + 700 * graine);
-        const QString chemin =
-            dossier + QStringLiteral("/s%1.wav").arg(i, 2, 10, QLatin1Char('0'));
+        const QString chemin = dossier + QStringLiteral("/s%1.wav").arg(i, 2, 10, QLatin1Char('0'));
         EcrireFichier(chemin, OctetsWave(d));
         signaux << chemin;
     }
@@ -87,8 +87,7 @@ QList<Appel> LireAppels(const QString& journal) {
 // renameat d'un nom caché vers lui) : un syncfs réussi, ou un fdatasync du fichier, a eu lieu
 // après sa dernière écriture et avant son premier lien ; et un fsync suit le dernier nom posé
 // quand demandeFsync. Rend les fautes, une par ligne, et les noms posés.
-std::pair<QStringList, QSet<QString>> VerifierOrdre(const QList<Appel>& appels,
-                                                    bool demandeFsync) {
+std::pair<QStringList, QSet<QString>> VerifierOrdre(const QList<Appel>& appels, bool demandeFsync) {
     QStringList fautes;
     QSet<QString> poses;
     QMap<int, long> derniereEcriture; // descripteur → numéro de sa dernière écriture
@@ -152,7 +151,8 @@ std::pair<QStringList, QSet<QString>> VerifierOrdre(const QList<Appel>& appels,
         }
     }
     if (demandeFsync && dernierNom >= 0 && dernierFsync < dernierNom) {
-        fautes << QStringLiteral("aucun fsync du dossier après le dernier nom (%1)").arg(dernierNom);
+        fautes
+            << QStringLiteral("aucun fsync du dossier après le dernier nom (%1)").arg(dernierNom);
     }
     return {fautes, poses};
 }
@@ -167,8 +167,8 @@ InstantaneDossier References(const QStringList& signaux, const QString& dossier,
     if (images) {
         arguments << QStringLiteral("--images");
     }
-    const Execution e = Lancer(arguments + QStringList{QStringLiteral("--dossier"), dossier} +
-                               signaux);
+    const Execution e =
+        Lancer(arguments + QStringList{QStringLiteral("--dossier"), dossier} + signaux);
     EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
     return Instantane(dossier);
 }
@@ -193,7 +193,10 @@ TEST(LotDurabilite, ChaqueNomSuitLaSynchronisationDeSesOctets) {
     const Cas cas[] = {
         {"neufs", {QStringLiteral("--taches"), QStringLiteral("4")}, {}, false},
         {"remplaces", {QStringLiteral("--ecraser")}, {}, true},
-        {"sans-o-tmpfile", {}, {{QStringLiteral("SONAGRIX_FAUTE_TMPFILE"), QStringLiteral("1")}}, false},
+        {"sans-o-tmpfile",
+         {},
+         {{QStringLiteral("SONAGRIX_FAUTE_TMPFILE"), QStringLiteral("1")}},
+         false},
         {"sans-o-tmpfile-remplaces",
          {QStringLiteral("--ecraser")},
          {{QStringLiteral("SONAGRIX_FAUTE_TMPFILE"), QStringLiteral("1")}},
@@ -213,10 +216,11 @@ TEST(LotDurabilite, ChaqueNomSuitLaSynchronisationDeSesOctets) {
         QMap<QString, QString> environnement = c.environnement;
         environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR));
         environnement.insert(QStringLiteral("SONAGRIX_ENREGISTREUR"), journal);
-        const Execution e = Lancer(c.options + QStringList{QStringLiteral("--images"),
-                                                           QStringLiteral("--dossier"), sortie} +
-                                       signaux,
-                                   environnement);
+        const Execution e = Lancer(
+            c.options +
+                QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sortie} +
+                signaux,
+            environnement);
         EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
         EXPECT_EQ(Instantane(sortie), attendu);
         const auto [fautes, poses] = VerifierOrdre(LireAppels(journal), true);
@@ -226,11 +230,11 @@ TEST(LotDurabilite, ChaqueNomSuitLaSynchronisationDeSesOctets) {
 
     // La forme à un signal : chaque fichier est synchronisé seul avant d'avoir son nom.
     const QString journal = racine.filePath(QStringLiteral("seul.log"));
-    const Execution seul = Lancer(
-        {QStringLiteral("--csv"), racine.filePath(QStringLiteral("seul.csv")),
-         QStringLiteral("--bmp"), racine.filePath(QStringLiteral("seul.bmp")), signaux[3]},
-        {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
-         {QStringLiteral("SONAGRIX_ENREGISTREUR"), journal}});
+    const Execution seul =
+        Lancer({QStringLiteral("--csv"), racine.filePath(QStringLiteral("seul.csv")),
+                QStringLiteral("--bmp"), racine.filePath(QStringLiteral("seul.bmp")), signaux[3]},
+               {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
+                {QStringLiteral("SONAGRIX_ENREGISTREUR"), journal}});
     EXPECT_EQ(seul.code, LotReussi) << seul.erreurs.toStdString();
     const auto [fautes, poses] = VerifierOrdre(LireAppels(journal), false);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
@@ -269,10 +273,11 @@ TEST(LotDurabilite, SyncfsEnEchecRienNApparait) {
     EXPECT_EQ(faits.size(), 12);
 
     // Remplacements refusés par la même faute : les fichiers présents restent entiers.
-    const Execution ecraser = Lancer(
-        QStringList{QStringLiteral("--ecraser"), QStringLiteral("--exposant"), QStringLiteral("5")} +
-            arguments,
-        faute);
+    const Execution ecraser =
+        Lancer(QStringList{QStringLiteral("--ecraser"), QStringLiteral("--exposant"),
+                           QStringLiteral("5")} +
+                   arguments,
+               faute);
     EXPECT_EQ(ecraser.code, LotEchecEcriture);
     EXPECT_EQ(Instantane(sortie), faits);
 }
@@ -297,12 +302,13 @@ TEST(LotDurabilite, DisquePleinAuMilieuDUnGroupe) {
               LotReussi);
     const InstantaneDossier apres = Instantane(reference);
 
-    const Execution plein = Lancer(
-        nouveaux + QStringList{QStringLiteral("--ecraser"), QStringLiteral("--taches"),
+    const Execution plein =
+        Lancer(nouveaux +
+                   QStringList{QStringLiteral("--ecraser"), QStringLiteral("--taches"),
                                QStringLiteral("3"), QStringLiteral("--dossier"), sortie} +
-            signaux,
-        {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
-         {QStringLiteral("SONAGRIX_FAUTE_ECRITURE"), QStringLiteral("13")}});
+                   signaux,
+               {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
+                {QStringLiteral("SONAGRIX_FAUTE_ECRITURE"), QStringLiteral("13")}});
     EXPECT_EQ(plein.code, LotEchecEcriture);
     EXPECT_TRUE(plein.erreurs.contains(QStringLiteral("impossible : Espace disque insuffisant.")))
         << plein.erreurs.toStdString();
@@ -336,9 +342,10 @@ TEST(LotDurabilite, DeuxExecutionsDansUnMemeDossierNeSeMelentJamais) {
         for (auto [processus, signaux] : {std::pair{&un, &a}, std::pair{&deux, &b}}) {
             processus->setProcessEnvironment(Environnement({}));
             processus->start(QStringLiteral(SONAGRIX_LOT),
-                             options + QStringList{QStringLiteral("--images"),
-                                                   QStringLiteral("--taches"), QStringLiteral("4"),
-                                                   QStringLiteral("--dossier"), commun} +
+                             options +
+                                 QStringList{QStringLiteral("--images"), QStringLiteral("--taches"),
+                                             QStringLiteral("4"), QStringLiteral("--dossier"),
+                                             commun} +
                                  *signaux);
         }
         EXPECT_TRUE(un.waitForFinished(120000) && deux.waitForFinished(120000));
@@ -390,11 +397,10 @@ TEST(LotDurabilite, NomPrisPendantLEcritureRienNEstRemplace) {
     EXPECT_FALSE(QFileInfo::exists(csv));
 
     const QString sortie = racine.filePath(QStringLiteral("sortie"));
-    const Execution dossier =
-        Lancer(QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sortie} +
-                   signaux,
-               {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
-                {QStringLiteral("SONAGRIX_PRENDRE_NOM"), QStringLiteral("s02.bmp")}});
+    const Execution dossier = Lancer(
+        QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sortie} + signaux,
+        {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR)},
+         {QStringLiteral("SONAGRIX_PRENDRE_NOM"), QStringLiteral("s02.bmp")}});
     EXPECT_EQ(dossier.code, LotRefuse);
     EXPECT_TRUE(dossier.erreurs.endsWith(
         QStringLiteral("Signaux traités : 3 ; refusés : 1 ; en échec d'écriture : 0.\n")))
@@ -439,18 +445,16 @@ TEST(LotDurabilite, ArretBrutalPuisReprise) {
                 << "essai " << i << " : " << f.key().toStdString();
         }
         partiels += vu.size() < attendu.size() ? 1 : 0;
-        const Execution reprise = Lancer(
-            QStringList{QStringLiteral("--reprendre")} + arguments);
+        const Execution reprise = Lancer(QStringList{QStringLiteral("--reprendre")} + arguments);
         EXPECT_EQ(reprise.code, LotReussi) << reprise.erreurs.toStdString();
-        EXPECT_TRUE(reprise.erreurs.endsWith(QStringLiteral("déjà faits : %1.\n")
-                                                 .arg(std::count_if(
-                                                     signaux.begin(), signaux.end(),
-                                                     [&vu](const QString& s) {
-                                                         const QString b =
-                                                             QFileInfo(s).completeBaseName();
-                                                         return vu.contains(b + QStringLiteral(".csv")) &&
-                                                                vu.contains(b + QStringLiteral(".bmp"));
-                                                     }))))
+        EXPECT_TRUE(reprise.erreurs.endsWith(
+            QStringLiteral("déjà faits : %1.\n")
+                .arg(std::count_if(signaux.begin(), signaux.end(),
+                                   [&vu](const QString& s) {
+                                       const QString b = QFileInfo(s).completeBaseName();
+                                       return vu.contains(b + QStringLiteral(".csv")) &&
+                                              vu.contains(b + QStringLiteral(".bmp"));
+                                   }))))
             << reprise.erreurs.toStdString();
         EXPECT_EQ(Instantane(sortie), attendu) << "essai " << i;
     }
