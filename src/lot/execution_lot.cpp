@@ -18,6 +18,8 @@
 #include "wave/commande_ouvrir.h"
 
 #include <QFile>
+#include <QFileInfo>
+
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,7 +171,11 @@ QByteArray AnalyseLot::octetsCsv() const {
 }
 
 QByteArray AnalyseLot::octetsBmp() const {
-    return OctetsBmp(DessinerResultat(*etat_, TextesDesChamps(*fenetre_)));
+    // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
+    // messages et nom du CSV gardent le chemin tel qu'il est écrit.
+    TextesResultat textes = TextesDesChamps(*fenetre_);
+    textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+    return OctetsBmp(DessinerResultat(*etat_, textes));
 }
 
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
