@@ -33,7 +33,7 @@ inline constexpr DescriptionChamp TableChamps[] = {
     {Champ::NbEch, "NbEch", "Nombre d'échantillons", "Panel7", "",
      "Nombre d'échantillons de chaque canal"},
     {Champ::Dyn, "Dyn", "8 bits ou 16 bits", "Panel8", "",
-     "Bits par échantillon : 8, 16, 24 ou 32"},
+     "Bits par échantillon, entiers (8 à 32) ou flottants (32 ou 64)"},
     {Champ::Duree, "Duree", "Durée", "Panel9", "", "Durée du signal en secondes"},
     {Champ::Ana1, "Ana1", "1er pt", "", "Premier point de l'analyse",
      "Première trame de l'intervalle transformé, à partir de 1"},
