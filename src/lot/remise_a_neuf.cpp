@@ -6,7 +6,7 @@
 #include <cstddef>
 
 // Un champ ajouté à l'état doit l'être ici aussi : la taille le rappelle.
-static_assert(sizeof(EtatAnalyse) == 4328264, "champ de EtatAnalyse à remettre à neuf");
+static_assert(sizeof(EtatAnalyse) == 4328272, "champ de EtatAnalyse à remettre à neuf");
 
 void RemettreANeuf(EtatAnalyse& etat) {
     const auto lues = static_cast<std::size_t>(
@@ -44,6 +44,9 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.Spectre2Re = {};
     etat.Spectre2Im = {};
     etat.MaxModule = {};
+    etat.Fenetre = {};
+    etat.FenetreTransformee = {};
+    etat.Echelle = {};
     etat.TableCos = {};
     etat.RepDepart = {};
     etat.NomTrace = {};

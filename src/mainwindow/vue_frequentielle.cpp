@@ -3,6 +3,7 @@
 #include "common/arrondi.h"
 #include "common/format_nombre.h"
 #include "common/pi_programme.h"
+#include "fourier/echelle_module.h"
 #include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "mainwindow/barre_defilement.h"
@@ -13,6 +14,8 @@
 #include "state/fenetre.h"
 #include "state/signal_charge.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 const QColor Vert(0, 128, 0);
@@ -22,6 +25,13 @@ int YModule(float re, float im, int hM, float maxModule) {
     const auto module = static_cast<float>(ModuleCase<long double>(re, im));
     const auto y = static_cast<float>(hM - static_cast<long double>(hM) * module / maxModule);
     return static_cast<int>(ArrondiPair(y));
+}
+
+// Niveau en décibels sous le plus grand module du canal : 0 dB en haut, le plancher sur l'axe.
+int YDecibels(float re, float im, int hM, float maxCanal) {
+    const double niveau =
+        maxCanal > 0 ? NiveauDecibels(ModuleCase<long double>(re, im), maxCanal) : PlancherDecibels;
+    return static_cast<int>(ArrondiPair(hM * niveau / PlancherDecibels));
 }
 
 int YPhase(float phase, int hP) {
@@ -62,6 +72,18 @@ float FrequenceGrille(const EtatAnalyse& etat, const Geometrie& g, int pos, int 
     return static_cast<float>(f);
 }
 
+// Haut et bas de l'échelle, au bout droit de la vue du module : 0 dB en haut, le plancher
+// juste au-dessus de l'axe.
+void EtiquettesDecibels(ToileDeBoite& toile, const BoiteDessin& module, int hM, int largeur,
+                        QColor couleur) {
+    const QFontMetrics mesures(module.font());
+    const QString haut = QStringLiteral("0 dB");
+    const QString bas = QString::number(PlancherDecibels) + QStringLiteral(" dB");
+    toile.texte(largeur - 12 - mesures.horizontalAdvance(haut), 0, haut, module.font(), couleur);
+    toile.texte(largeur - 12 - mesures.horizontalAdvance(bas), hM - mesures.height(), bas,
+                module.font(), couleur);
+}
+
 using Spectre = std::array<float, EtatAnalyse::CapaciteSpectre>;
 
 // Module, phase, axes, grille et étiquettes d'un canal.
@@ -69,10 +91,18 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
                  BoiteDessin& module, BoiteDessin& phase, const Spectre& re, const Spectre& im) {
     const int hM = module.height() / 2;
     const int hP = phase.height() / 2;
-    Courbe(module, g, [&](int k) {
-        return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
-                       etat.MaxModule);
-    });
+    if (etat.Echelle == EchelleModule::Decibels) {
+        const float maxCanal = PlusGrandModule(re.data(), im.data(), etat.LongAna);
+        Courbe(module, g, [&](int k) {
+            return YDecibels(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
+                             maxCanal);
+        });
+    } else {
+        Courbe(module, g, [&](int k) {
+            return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
+                           etat.MaxModule);
+        });
+    }
     Courbe(phase, g, [&](int k) {
         const float phi = PhaseParTable(etat.TableCos, re[static_cast<std::size_t>(k)],
                                         im[static_cast<std::size_t>(k)]);
@@ -102,6 +132,9 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
             QStringLiteral(" Hz");
         toileModule.texte(x, hM + 10, etiquette, module.font(), couleurTexte);
     }
+    if (etat.Echelle == EchelleModule::Decibels) {
+        EtiquettesDecibels(toileModule, module, hM, largeur, couleurTexte);
+    }
 }
 
 } // namespace
@@ -127,6 +160,13 @@ void VueFrequentielle::TraceTFR() {
         TracerCanal(etat_, g, pos, largeur, c_.Module2, c_.Phase2, etat_.Spectre2Re,
                     etat_.Spectre2Im);
     }
+    affichee_ = true;
+}
+
+void VueFrequentielle::retracerSiAffichee() {
+    if (affichee_ && etat_.SignalValide) {
+        TraceTFR();
+    }
 }
 
 void VueFrequentielle::ScrollBar2Change() {
@@ -136,6 +176,7 @@ void VueFrequentielle::ScrollBar2Change() {
 }
 
 void VueFrequentielle::effacer() {
+    affichee_ = false;
     c_.Module1.effacer();
     c_.Phase1.effacer();
     c_.Module2.effacer();

@@ -26,9 +26,13 @@ public:
     void ScrollBar2Change();
     // Les quatre boîtes repeintes vides.
     void effacer();
+    // Retrace les vues si elles montrent une transformée (changement d'échelle) ; effacées,
+    // elles le restent.
+    void retracerSiAffichee();
 
 private:
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
     Controles c_;
+    bool affichee_ = false; // les vues montrent une transformée
 };
