@@ -1,5 +1,5 @@
-#include "app/environnement.h"
-#include "app/preparer_application.h"
+#include "demarrage/environnement.h"
+#include "demarrage_fenetre/preparer_application.h"
 
 #include <QApplication>
 #include <QDir>
