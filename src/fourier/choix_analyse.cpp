@@ -4,20 +4,29 @@
 #include "state/fenetre.h"
 #include "state/journal.h"
 
-QString LibelleFenetre(FenetreAnalyse fenetre) {
+namespace {
+
+// « rectangulaire », « de Hann »… : ce qui suit « fenêtre ».
+QString Qualificatif(FenetreAnalyse fenetre) {
     switch (fenetre) {
     case FenetreAnalyse::Hann:
-        return QStringLiteral("fenêtre de Hann");
+        return QStringLiteral("de Hann");
     case FenetreAnalyse::Hamming:
-        return QStringLiteral("fenêtre de Hamming");
+        return QStringLiteral("de Hamming");
     case FenetreAnalyse::Blackman:
-        return QStringLiteral("fenêtre de Blackman");
+        return QStringLiteral("de Blackman");
     case FenetreAnalyse::BlackmanHarris:
-        return QStringLiteral("fenêtre de Blackman-Harris");
+        return QStringLiteral("de Blackman-Harris");
     case FenetreAnalyse::Rectangulaire:
         break;
     }
-    return QStringLiteral("fenêtre rectangulaire");
+    return QStringLiteral("rectangulaire");
+}
+
+} // namespace
+
+QString LibelleFenetre(FenetreAnalyse fenetre) {
+    return QStringLiteral("fenêtre ") + Qualificatif(fenetre);
 }
 
 void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse choix) {
@@ -29,8 +38,7 @@ void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse c
     if (etat.SignalValide) {
         fenetre.effacerVuesFrequence();
     }
-    EcrireTrace(etat, QStringLiteral(" : choix de la ") + LibelleFenetre(choix) +
-                          QStringLiteral(" d'analyse"));
+    EcrireTrace(etat, QStringLiteral(" : choix de la fenêtre d'analyse ") + Qualificatif(choix));
 }
 
 void ChoisirEchelleModule(EtatAnalyse& etat, EchelleModule choix,
