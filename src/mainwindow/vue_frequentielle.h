@@ -23,16 +23,17 @@ public:
         : etat_(etat), fenetre_(fenetre), c_(controles) {}
 
     void TraceTFR();
+    // Après une nouvelle taille ou densité des vues : le tracé refait depuis l'état, sans
+    // boîte, seulement si les vues montraient une transformée.
+    void redessiner();
     void ScrollBar2Change();
     // Les quatre boîtes repeintes vides.
     void effacer();
-    // Retrace les vues si elles montrent une transformée (changement d'échelle) ; effacées,
-    // elles le restent.
-    void retracerSiAffichee();
 
 private:
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
     Controles c_;
-    bool affichee_ = false; // les vues montrent une transformée
+    bool dessinees_ = false; // les vues montrent le dernier tracé
+    bool silencieux_ = false;
 };
