@@ -135,17 +135,19 @@ QString AnalyseLot::nomCsv() const {
     return etat_->NomCsv;
 }
 
-int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
-                              bool ecraser, const Ecrire& ecrire) {
+int AnalyseLot::ecrireSorties(const std::optional<QString>& csv,
+                              const std::vector<ImageLot>& images, bool ecraser,
+                              const Ecrire& ecrire) {
     const EtatAnalyse& e = *etat_;
     const FenetreLot& fenetre = *fenetre_;
     std::vector<Sortie> sorties;
     if (csv) {
         sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
     }
-    if (bmp) {
-        sorties.push_back({*bmp, [&e, &fenetre] {
-                               return OctetsBmp(DessinerResultat(e, TextesDesChamps(fenetre)));
+    for (const ImageLot& image : images) {
+        sorties.push_back({image.chemin, [&e, &fenetre, format = image.format] {
+                               return OctetsImage(DessinerResultat(e, TextesDesChamps(fenetre)),
+                                                  format);
                            }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
@@ -169,9 +171,16 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
             return code;
         }
         std::optional<QString> csv = options.csv;
-        if (!csv && !options.bmp) {
+        if (!csv && !options.bmp && !options.png) {
             csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
         }
-        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+        std::vector<ImageLot> images;
+        if (options.bmp) {
+            images.push_back({*options.bmp, FormatImage::Bmp});
+        }
+        if (options.png) {
+            images.push_back({*options.png, FormatImage::Png});
+        }
+        return analyse.ecrireSorties(csv, images, options.ecraser, ecrire);
     });
 }

@@ -7,9 +7,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct EtatAnalyse;
 class FenetreLot;
+
+// Une image des résultats à écrire, et son format.
+struct ImageLot {
+    QString chemin;
+    FormatImage format = FormatImage::Bmp;
+};
 
 // Codes de sortie de sonagrix-lot.
 enum CodeSortieLot { LotReussi = 0, LotEchecEcriture = 1, LotRefuse = 2 };
@@ -30,9 +37,9 @@ public:
     int analyser(const QString& signal, const OptionsLot& options, const EcrireMessage& ecrire);
     // Nom de la transformée que l'ouverture du signal analysé propose.
     QString nomCsv() const;
-    // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
+    // Écrit le CSV et les images demandés de la dernière analyse : LotReussi, LotRefuse
     // (fichier présent sans ecraser) ou LotEchecEcriture.
-    int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
+    int ecrireSorties(const std::optional<QString>& csv, const std::vector<ImageLot>& images,
                       bool ecraser, const EcrireMessage& ecrire);
 
 private:

@@ -81,10 +81,12 @@ Resultat Traiter(AnalyseLot& analyse, const QString& signal, const OptionsLot& o
             return code;
         }
         const QString base = dossier.filePath(NomDeBase(signal));
-        return analyse.ecrireSorties(
-            base + QStringLiteral(".csv"),
-            options.images ? std::optional<QString>(base + QStringLiteral(".bmp")) : std::nullopt,
-            options.ecraser, garder);
+        std::vector<ImageLot> images;
+        if (options.images) {
+            images.push_back({base + ExtensionImage(options.formatImages), options.formatImages});
+        }
+        return analyse.ecrireSorties(base + QStringLiteral(".csv"), images, options.ecraser,
+                                     garder);
     });
     return r;
 }

@@ -21,6 +21,7 @@ constexpr Option TableLot[] = {
     {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
      "écrit la transformée en CSV (séparateur « ; »)"},
     {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
+    {"png", "FICHIER", UnSignal, &OptionsLot::png, "écrit l'image des résultats en PNG"},
     {"ecraser", "", Toutes, &OptionsLot::ecraser,
      "remplace un fichier existant (sinon il est laissé tel quel)"},
     {"dossier", "DOSSIER", Dossier, &OptionsLot::dossier,
@@ -28,6 +29,8 @@ constexpr Option TableLot[] = {
      "(DOSSIER est créé s'il manque)"},
     {"images", "", Dossier, &OptionsLot::images,
      "avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp"},
+    {"format-image", "FORMAT", Dossier, &OptionsLot::formatImage,
+     "avec --images, format des images : bmp (par défaut) ou png"},
     {"liste", "FICHIER", Dossier, &OptionsLot::liste,
      "avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
      "(« - » : l'entrée standard)"},
@@ -100,6 +103,24 @@ bool LireTaches(OptionsLot& options, QString& erreur) {
     return true;
 }
 
+bool LireFormatImage(OptionsLot& options, QString& erreur) {
+    if (!options.formatImage) {
+        return true;
+    }
+    if (!options.images) {
+        erreur = QStringLiteral("--format-image ne sert qu'avec --images");
+        return false;
+    }
+    const std::optional<FormatImage> format = FormatImageDepuisNom(*options.formatImage);
+    if (!format) {
+        erreur = QStringLiteral("La valeur de --format-image doit être bmp ou png (reçu « %1 »)")
+                     .arg(*options.formatImage);
+        return false;
+    }
+    options.formatImages = *format;
+    return true;
+}
+
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
@@ -121,7 +142,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
         erreur = *incompatibilite;
         return std::nullopt;
     }
-    if (!LireTaches(options, erreur)) {
+    if (!LireTaches(options, erreur) || !LireFormatImage(options, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -135,7 +156,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 }
 
 bool DessineUneImage(const OptionsLot& options) {
-    return options.bmp || options.images;
+    return options.bmp || options.png || options.images;
 }
 
 QString UsageLot() {
@@ -144,10 +165,11 @@ QString UsageLot() {
                       "fin des options : les noms qui suivent peuvent commencer par « - »"});
     return QStringLiteral(
                "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
-               "                     [--ecraser] [--] SIGNAL.wav\n"
-               "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] "
-               "[--taches N]\n"
-               "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "                     [--png FICHIER] [--ecraser] [--] SIGNAL.wav\n"
+               "        sonagrix-lot [--debut N] [--exposant E] [--images [--format-image "
+               "FORMAT]]\n"
+               "                     [--ecraser] [--taches N] --dossier DOSSIER [--] "
+               "SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
@@ -157,9 +179,10 @@ QString UsageLot() {
            TexteLignesUsage(lignes, LargeurEcritures) +
            QStringLiteral(
                "\n"
-               "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom "
-               "de base\n"
-               "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en "
+               "Sans --csv, --bmp ni --png, la transformée est écrite à côté du signal, sous "
+               "son\n"
+               "nom de base suivi de .csv. Les nombres suivent les réglages régionaux (virgule "
+               "en\n"
                "français).\n"
                "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
                "signaux de même nom de base sont refusés avant toute écriture ; les messages "
