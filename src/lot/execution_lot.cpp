@@ -16,6 +16,8 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
+#include <QFileInfo>
+
 #include <memory>
 #include <vector>
 
@@ -145,9 +147,13 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv,
         sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
     }
     for (const ImageLot& image : images) {
-        sorties.push_back({image.chemin, [&e, &fenetre, format = image.format] {
-                               return OctetsImage(DessinerResultat(e, TextesDesChamps(fenetre)),
-                                                  format);
+        sorties.push_back({image.chemin, [this, &e, &fenetre, format = image.format] {
+                               // L'image nomme le chemin absolu, comme la boîte d'ouverture de
+                               // la fenêtre le donne ; messages et nom du CSV gardent le chemin
+                               // tel qu'il est écrit.
+                               TextesResultat textes = TextesDesChamps(fenetre);
+                               textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+                               return OctetsImage(DessinerResultat(e, textes), format);
                            }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
