@@ -52,12 +52,15 @@ QString ExtensionImage(FormatImage format) {
     return format == FormatImage::Png ? QStringLiteral(".png") : QStringLiteral(".bmp");
 }
 
-std::optional<FormatImage> FormatImageDepuisNom(const QString& nom) {
-    if (nom == QLatin1String("bmp")) {
-        return FormatImage::Bmp;
-    }
-    if (nom == QLatin1String("png")) {
-        return FormatImage::Png;
+const char* NomFormatImage(FormatImage format) {
+    return format == FormatImage::Png ? "png" : "bmp";
+}
+
+std::optional<FormatImage> FormatImageDepuisNom(std::string_view nom) {
+    for (const FormatImage format : {FormatImage::Bmp, FormatImage::Png}) {
+        if (nom == NomFormatImage(format)) {
+            return format;
+        }
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 struct EtatAnalyse;
 class Dialogues;
@@ -18,7 +19,8 @@ QByteArray OctetsImage(const QImage& image, FormatImage format);
 // Extension du format, point compris : « .bmp » ou « .png ».
 QString ExtensionImage(FormatImage format);
 // « bmp » ou « png » (valeurs de --format-image) ; rien pour un autre nom.
-std::optional<FormatImage> FormatImageDepuisNom(const QString& nom);
+const char* NomFormatImage(FormatImage format);
+std::optional<FormatImage> FormatImageDepuisNom(std::string_view nom);
 
 // « &Enregistrer » (BMP) et « Enregistrer en P&NG » de la fenêtre de résultats :
 // ImageResultat (déjà dessinée) sous NomBase.ext, ou, l'écrasement refusé, sous le premier
