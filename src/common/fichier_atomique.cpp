@@ -28,6 +28,9 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         if (::access(cible.constData(), W_OK) != 0) {
             Echec(errno);
         }
+    } else if (errno == ELOOP) {
+        // Un lien qui mène à lui-même : QSaveFile le remplacerait par un fichier.
+        Echec(ELOOP);
     }
     QSaveFile fichier(chemin);
     fichier.setDirectWriteFallback(true);
