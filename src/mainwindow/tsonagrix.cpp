@@ -107,15 +107,18 @@ void TSonagrix::creerMenus() {
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
-    CreerMenuAnalyse(*barre, {etat_.Fenetre, etat_.Echelle,
-                              [this](FenetreAnalyse f) {
-                                  executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
-                              },
-                              [this](EchelleModule e) {
-                                  executer([this, e] {
-                                      ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
-                                  });
-                              }});
+    CreerMenuAnalyse(
+        *barre,
+        {etat_.Fenetre, etat_.Echelle,
+         [this](FenetreAnalyse f) {
+             executer([this, f] {
+                 // La bande des vues temporelles montre sa forme.
+                 ChoisirFenetreAnalyse(etat_, *this, f, [this] { vueTemporelle_->redessiner(); });
+             });
+         },
+         [this](EchelleModule e) {
+             executer([this, e] { ChoisirEchelleModule(etat_, e, [this] { retracerModules(); }); });
+         }});
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
