@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 struct EtatAnalyse;
@@ -70,6 +71,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Vues du module et image des résultats, après un changement d'échelle.
+    void retracerModules();
 
     EtatAnalyse& etat_;
     Dialogues& dialogues_;
@@ -84,4 +87,6 @@ private:
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
     std::unique_ptr<RedessinVues> redessin_;
+    // Chaque champ, au rang de son énumérateur.
+    std::array<ChampTexte*, static_cast<std::size_t>(Champ::Nombre)> champs_{};
 };
