@@ -129,6 +129,11 @@ void DetecteurBlocage::battre() {
     dernier_.store(Horloge::now().time_since_epoch().count());
 }
 
+void DetecteurBlocage::decrireAvec(std::function<std::string()> contexte) {
+    const std::lock_guard<std::mutex> verrou(mutex_);
+    contexte_ = std::move(contexte);
+}
+
 std::string DetecteurBlocage::dernieresPiles() const {
     const std::lock_guard<std::mutex> verrou(mutex_);
     return piles_;
@@ -163,9 +168,12 @@ void DetecteurBlocage::garder() {
 }
 
 void DetecteurBlocage::signaler(std::chrono::milliseconds duree) {
-    const std::string piles = PilesDeTousLesFils();
+    std::string piles = PilesDeTousLesFils();
     {
         const std::lock_guard<std::mutex> verrou(mutex_);
+        if (contexte_) {
+            piles += contexte_();
+        }
         piles_ = piles;
     }
     blocages_.fetch_add(1);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,6 +27,8 @@ public:
 
     // Appelable de n'importe quel fil.
     void battre();
+    // Ce que le test sait de l'instant, ajouté aux piles ; appelé du fil de garde.
+    void decrireAvec(std::function<std::string()> contexte);
     // Blocages vus depuis la création, et les piles écrites pour le dernier.
     int blocages() const { return blocages_.load(); }
     std::string dernieresPiles() const;
@@ -43,6 +46,7 @@ private:
     std::condition_variable reveil_;
     bool fin_ = false;
     std::string piles_;
+    std::function<std::string()> contexte_;
     std::thread garde_;
 };
 

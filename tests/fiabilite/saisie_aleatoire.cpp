@@ -91,9 +91,13 @@ std::string SaisieAleatoire::jouer(std::chrono::seconds duree) {
 }
 
 std::string SaisieAleatoire::derniersPas() const {
-    std::string texte = "derniers pas :\n";
+    const std::lock_guard<std::mutex> verrou(mutexPas_);
+    std::string texte = "derniers pas de la saisie :\n";
     for (const std::string& p : pas_) {
         texte += "  " + p + "\n";
+    }
+    if (debutCoup_ >= 0) {
+        texte += "  coup commencé à " + std::to_string(debutCoup_) + " ms, pas encore fini\n";
     }
     return texte;
 }
@@ -123,9 +127,13 @@ void SaisieAleatoire::coup() {
     }
     const qint64 t = horloge_.elapsed();
     // Le retard d'un coup est le temps que la boucle d'événements n'a pas tourné.
-    if (t - prevu_ > bilan_.retardMax && !pas_.empty()) {
-        bilan_.retardMax = t - prevu_;
-        bilan_.avantRetardMax = pas_.back();
+    {
+        const std::lock_guard<std::mutex> verrou(mutexPas_);
+        if (t - prevu_ > bilan_.retardMax && !pas_.empty()) {
+            bilan_.retardMax = t - prevu_;
+            bilan_.avantRetardMax = pas_.back();
+        }
+        debutCoup_ = t;
     }
     verifierBoites();
     bilan_.profondeurMax = std::max(bilan_.profondeurMax, Modales());
@@ -134,6 +142,8 @@ void SaisieAleatoire::coup() {
         quoi = fermerUneBoite();
         if (quoi.empty()) {
             finie_ = true;
+            const std::lock_guard<std::mutex> verrou(mutexPas_);
+            debutCoup_ = -1;
             boucle_->quit();
             return;
         }
@@ -148,10 +158,12 @@ void SaisieAleatoire::coup() {
         quoi = agir();
     }
     ++bilan_.actions;
-    pas_.push_back(std::to_string(t) + " ms : " + quoi);
+    const std::lock_guard<std::mutex> verrou(mutexPas_);
+    pas_.push_back(std::to_string(t) + "–" + std::to_string(horloge_.elapsed()) + " ms : " + quoi);
     if (pas_.size() > 40) {
         pas_.pop_front();
     }
+    debutCoup_ = -1;
 }
 
 void SaisieAleatoire::verifierBoites() {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -43,6 +44,7 @@ public:
     // Joue pendant la durée puis ferme les boîtes restantes ; rend la première faute vue.
     std::string jouer(std::chrono::seconds duree);
     Bilan bilan() const { return bilan_; }
+    // Appelable d'un autre fil (le détecteur de blocage).
     std::string derniersPas() const;
     QString journal() const { return dossier_.path() + QStringLiteral("/Sonagrix.log"); }
 
@@ -70,7 +72,9 @@ private:
     std::unique_ptr<Programme> programme_;
     QStringList signaux_;
     std::deque<Action> suite_;
-    std::deque<std::string> pas_;
+    mutable std::mutex mutexPas_;
+    std::deque<std::string> pas_;      // sous mutexPas_
+    qint64 debutCoup_ = -1;            // sous mutexPas_ ; -1 : aucun coup en cours
     QHash<QWidget*, qint64> montrees_; // boîte montrée → instant, tant qu'elle n'est pas peinte
     QElapsedTimer horloge_;
     QEventLoop* boucle_ = nullptr; // celle de jouer()

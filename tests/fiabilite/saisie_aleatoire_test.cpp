@@ -29,9 +29,14 @@ TEST(SaisieAleatoire, VraiesBoitesSansBlocageNiBoiteNonPeinte) {
     const int duree = DureeDemandee();
     std::printf("graine %u, %d s (SONAGRIX_GRAINE, SONAGRIX_DUREE_ALEATOIRE), plate-forme %s\n",
                 graine, duree, qPrintable(QGuiApplication::platformName()));
-    DetecteurBlocage detecteur;
     SaisieAleatoire saisie(graine);
-    const std::string faute = saisie.jouer(std::chrono::seconds(duree));
+    std::string faute;
+    {
+        // Le détecteur garde la saisie elle-même, pas l'effacement de son dossier.
+        DetecteurBlocage detecteur;
+        detecteur.decrireAvec([&saisie] { return saisie.derniersPas(); });
+        faute = saisie.jouer(std::chrono::seconds(duree));
+    }
     const SaisieAleatoire::Bilan b = saisie.bilan();
     std::printf("%ld actions, %ld suites vers « Enregistrer sous », %ld boîtes de fichiers, "
                 "%ld questions, %ld aides ouvertes, profondeur modale maximale %d\n",
