@@ -21,7 +21,7 @@ constexpr NomAccessible Noms[] = {
     {"NbCanaux", "Panel5", nullptr, "Mono ou stéréo"},
     {"FrEch", "Panel6", nullptr, "Fréquence d'échantillonnage en hertz"},
     {"NbEch", "Panel7", nullptr, "Nombre d'échantillons de chaque canal"},
-    {"Dyn", "Panel8", nullptr, "Bits par échantillon : 8, 16, 24 ou 32"},
+    {"Dyn", "Panel8", nullptr, "Bits par échantillon, entiers (8 à 32) ou flottants (32 ou 64)"},
     {"Duree", "Panel9", nullptr, "Durée du signal en secondes"},
     {"Signaux", nullptr, "Domaine temporel", "Signal de chaque canal et intervalle d'analyse"},
     {"Canal1Box", nullptr, "Domaine temporel, canal 1",

@@ -153,7 +153,9 @@ TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
         ExecuterLotTest({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
     EXPECT_EQ(troisCanaux.code, LotRefuse);
     EXPECT_EQ(troisCanaux.messages,
-              QStringList{QStringLiteral("Erreur de format: nombre de canaux erroné !")});
+              QStringList{QStringLiteral("Ce fichier a 3 canaux ; ce programme ne lit que les "
+                                         "signaux mono et stéréo. Pour en garder les deux "
+                                         "premiers : sox entree.wav sortie.wav remix 1 2")});
     const Lot absent = ExecuterLotTest({dossier.chemin(QStringLiteral("absent.wav"))});
     EXPECT_EQ(absent.code, LotRefuse);
     EXPECT_EQ(absent.messages, QStringList{QStringLiteral("Fichier introuvable.")});
