@@ -247,16 +247,12 @@ grep -q '^sbatch .*--array="$echecs"' "$travail/relancer.sh" || echec "relance i
 liste=$(bash -c "$(grep '^echecs=' "$travail/relancer.sh")"' && echo "$echecs"')
 [ "$liste" = 8 ] || echec "éléments à relancer : « $liste » au lieu de 8"
 cp "$travail/sonagrix.sbatch" "$corpus/sonagrix.sbatch"
-if "$construction/sonagrix-lot" --aide 2>&1 | grep -q -- '--reprendre'; then
-  (cd "$corpus" && bash -euo pipefail "$travail/relancer.sh") ||
-    { cat "$corpus/sonagrix-8.log" >&2; echec "la reprise du morceau 8 a échoué"; }
-  [ "$(find "$corpus/sorties" -name 'g*.csv' | wc -l)" -eq 2000 ] || echec "reprise incomplète"
-  for f in "$corpus"/sorties/g*.csv; do
-    cmp -s "$f" "$corpus/ref/grand.csv" || echec "$f différent après la reprise"
-  done
-  tail -n 1 "$corpus/sonagrix-8.log" | grep -q "déjà faits : $faits\.$" ||
-    echec "reprise : $(tail -n 1 "$corpus/sonagrix-8.log")"
-  echo "Slurm : morceau annulé après $faits sorties sur 2000, relancé avec --reprendre, complet"
-else
-  echo "morceau annulé après $faits sorties sur 2000 ; reprise sautée : sonagrix-lot ne connaît pas encore --reprendre" >&2
-fi
+(cd "$corpus" && bash -euo pipefail "$travail/relancer.sh") ||
+  { cat "$corpus/sonagrix-8.log" >&2; echec "la reprise du morceau 8 a échoué"; }
+[ "$(find "$corpus/sorties" -name 'g*.csv' | wc -l)" -eq 2000 ] || echec "reprise incomplète"
+for f in "$corpus"/sorties/g*.csv; do
+  cmp -s "$f" "$corpus/ref/grand.csv" || echec "$f différent après la reprise"
+done
+tail -n 1 "$corpus/sonagrix-8.log" | grep -q "déjà faits : $faits\.$" ||
+  echec "reprise : $(tail -n 1 "$corpus/sonagrix-8.log")"
+echo "Slurm : morceau annulé après $faits sorties sur 2000, relancé avec --reprendre, complet"
