@@ -34,6 +34,7 @@ private:
     void exporterBmp() override;
     void quitter() override;
     void montrerResultats() override;
+    void actualiserResultats() override;
     void terminer() override;
     void indexAide() override;
     void sommaireAide() override;

@@ -12,6 +12,7 @@ public:
     virtual void exporterBmp() = 0;      // « E&xporter BMP »
     virtual void quitter() = 0;          // « &Quitter »
     virtual void montrerResultats() = 0; // montre la fenêtre de résultats
+    virtual void actualiserResultats() = 0; // la repeint si elle est montrée
     virtual void terminer() = 0;         // fin de l'application
     virtual void indexAide() = 0;        // « Index de l'aide »
     virtual void sommaireAide() = 0;     // « Sommaire de l'aide »
