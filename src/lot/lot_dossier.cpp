@@ -13,7 +13,6 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
-#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -106,15 +105,6 @@ std::optional<QStringList> Signaux(const OptionsLot& options, const EcrireMessag
 }
 
 } // namespace
-
-int CoeursDisponibles() {
-    cpu_set_t coeurs;
-    CPU_ZERO(&coeurs);
-    if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0) {
-        return std::max(1, CPU_COUNT(&coeurs));
-    }
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-}
 
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
                     const EcrireMessage& ecrire, const AvancementLot& avancement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/coeurs_disponibles.h"
 #include "common/reglages_regionaux.h"
 #include "lot/execution_lot.h"
 #include "lot/options_lot.h"
@@ -10,8 +11,7 @@
 // Avancement : signaux terminés et nombre total ; appelé sous verrou, un appel à la fois.
 using AvancementLot = std::function<void(std::size_t faits, std::size_t total)>;
 
-// Nombre de travailleurs par défaut : un par cœur permis à ce processus.
-int CoeursDisponibles();
+// Nombre de travailleurs par défaut : un par cœur permis à ce processus (CoeursDisponibles).
 
 // La forme à plusieurs signaux : les fichiers de chaque signal dans le dossier, sous son
 // nom de base, analysés en parallèle. Les messages d'un signal, précédés de son chemin,

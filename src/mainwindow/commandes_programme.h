@@ -7,13 +7,18 @@ class CommandesProgramme {
 public:
     virtual ~CommandesProgramme() = default;
 
-    virtual void enregistrer() = 0;      // « Enregistrer &transformée (*.csv) »
-    virtual void enregistrerSous() = 0;  // « Enregistrer trans&formée sous... »
-    virtual void exporterBmp() = 0;      // « E&xporter BMP »
-    virtual void quitter() = 0;          // « &Quitter »
-    virtual void montrerResultats() = 0; // montre la fenêtre de résultats
-    virtual void terminer() = 0;         // fin de l'application
-    virtual void indexAide() = 0;        // « Index de l'aide »
-    virtual void sommaireAide() = 0;     // « Sommaire de l'aide »
-    virtual void aideContextuelle() = 0; // touche F1
+    virtual void enregistrer() = 0;       // « Enregistrer &transformée (*.csv) »
+    virtual void enregistrerSous() = 0;   // « Enregistrer trans&formée sous... »
+    virtual void exporterBmp() = 0;       // « E&xporter BMP »
+    virtual void quitter() = 0;           // « &Quitter »
+    virtual void montrerResultats() = 0;  // montre la fenêtre de résultats
+    virtual void terminer() = 0;          // fin de l'application
+    virtual void indexAide() = 0;         // « Index de l'aide »
+    virtual void sommaireAide() = 0;      // « Sommaire de l'aide »
+    virtual void aideContextuelle() = 0;  // touche F1
+    virtual void montrerSonagramme() = 0; // « &Sonagramme »
+    // Après chaque commande d'ouverture, réussie ou non : les vues du signal suivent.
+    virtual void signalOuvert() = 0;
+    // Après chaque tracé de la vue temporelle (défilement, intervalle, ouverture).
+    virtual void vueTemporelleTracee() = 0;
 };

@@ -82,7 +82,7 @@ void TSonagrix::creerMenus() {
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichier1"));
     action(fichier, QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir signal (*.wav)"),
-           [this] { Ouvrir1Click(etat_, *this); });
+           [this] { ouvrir([this] { Ouvrir1Click(etat_, *this); }); });
     action(fichier, QStringLiteral("Enregistrer2"),
            QStringLiteral("Enregistrer &transformée (*.csv)"),
            [this] { enregistrerTransformee(); });
@@ -95,6 +95,11 @@ void TSonagrix::creerMenus() {
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
+    QMenu* analyse = barre->addMenu(QStringLiteral("&Analyse"));
+    analyse->setObjectName(QStringLiteral("Analyse1"));
+    action(analyse, QStringLiteral("Sonagramme1"), QStringLiteral("&Sonagramme"), [this] {
+        commandes_.montrerSonagramme();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -128,6 +133,7 @@ void TSonagrix::connecter() {
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         b->surClic = tracerF;
     }
+    vueTemporelle_->apresTrace = [this] { commandes_.vueTemporelleTracee(); };
     connecterLectures();
     connect(Fourier->LanceTFR, &QPushButton::clicked, this,
             [this] { executer([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
@@ -161,7 +167,18 @@ void TSonagrix::ordreTabulation() {
 }
 
 void TSonagrix::ouvrirChemin(const QString& chemin) {
-    executer([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
+    executer([this, &chemin] { ouvrir([this, &chemin] { OuvrirChemin(etat_, *this, chemin); }); });
+}
+
+void TSonagrix::ouvrir(const std::function<void()>& commande) {
+    // Même une ouverture interrompue par une erreur a pu changer le signal.
+    try {
+        commande();
+    } catch (...) {
+        commandes_.signalOuvert();
+        throw;
+    }
+    commandes_.signalOuvert();
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {

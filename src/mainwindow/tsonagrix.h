@@ -69,6 +69,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Une commande d'ouverture, puis les autres vues du signal prévenues.
+    void ouvrir(const std::function<void()>& commande);
 
     EtatAnalyse& etat_;
     Dialogues& dialogues_;

@@ -77,6 +77,9 @@ void VueTemporelle::TraceTemp() {
         tracerCanal(c_.GraphTemp2, etat_.Canal2.data(), etat_.LargeurVue2, h, false);
     }
     fenetre_.panneau(1, QStringLiteral("Tracé temporel terminé."));
+    if (apresTrace) {
+        apresTrace();
+    }
 }
 
 void VueTemporelle::ScrollBar1Change() {
