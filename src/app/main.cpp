@@ -1,15 +1,15 @@
 #include "app/affichage.h"
-#include "app/environnement.h"
+#include "app/apres_exposition.h"
 #include "app/ligne_commande.h"
-#include "app/preparer_application.h"
 #include "app/programme.h"
+#include "demarrage/environnement.h"
+#include "demarrage_fenetre/preparer_application.h"
 #include "mainwindow/dialogues_qt.h"
 #include "mainwindow/tsonagrix.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 namespace {
 
@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
     dialogues.definirParent(&programme.sonagrix());
     programme.sonagrix().show();
     if (!ligne.chemin.isEmpty()) {
-        // Une fois la fenêtre montrée, comme si le chemin venait de la boîte d'ouverture.
-        QTimer::singleShot(0, &programme.sonagrix(),
-                           [&] { programme.sonagrix().ouvrirChemin(ligne.chemin); });
+        // Une fois la fenêtre montrée et peinte, comme si le chemin venait de la boîte
+        // d'ouverture.
+        ApresPremiereExposition(programme.sonagrix(),
+                                [&] { programme.sonagrix().ouvrirChemin(ligne.chemin); });
     }
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 #include "fenetre_sonagramme/enregistrer_sonagramme.h"
 
 #include "common/fichier_atomique.h"
-#include "results/fichier_existe.h"
+#include "rendu/fichier_existe.h"
 #include "sonagramme/image_sonagramme.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"

@@ -7,14 +7,16 @@
 #include "lot/fenetre_lot.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
-#include "results/csv_transformee.h"
-#include "results/enregistrer_image.h"
-#include "results/fichier_existe.h"
-#include "results/rendu_resultat.h"
+#include "rendu/csv_transformee.h"
+#include "rendu/enregistrer_image.h"
+#include "rendu/fichier_existe.h"
+#include "rendu/rendu_resultat.h"
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
+
+#include <QFileInfo>
 
 #include <memory>
 #include <vector>
@@ -144,23 +146,39 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
         sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
     }
     if (bmp) {
-        sorties.push_back({*bmp, [&e, &fenetre] {
-                               return OctetsBmp(DessinerResultat(e, TextesDesChamps(fenetre)));
+        sorties.push_back({*bmp, [this, &e, &fenetre] {
+                               // L'image nomme le chemin absolu, comme la boîte d'ouverture de
+                               // la fenêtre le donne ; messages et nom du CSV gardent le chemin
+                               // tel qu'il est écrit.
+                               TextesResultat textes = TextesDesChamps(fenetre);
+                               textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+                               return OctetsBmp(DessinerResultat(e, textes));
                            }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
 
+int AvecRapportLot(const Ecrire& ecrire, const std::function<int()>& travail) {
+    try {
+        return travail();
+    } catch (...) {
+        ecrire(TexteErreur(std::current_exception()));
+        return LotEchecEcriture;
+    }
+}
+
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                 const Ecrire& ecrire) {
-    AnalyseLot analyse(reglages);
-    const int code = analyse.analyser(options.signal, options, ecrire);
-    if (code != LotReussi) {
-        return code;
-    }
-    std::optional<QString> csv = options.csv;
-    if (!csv && !options.bmp) {
-        csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
-    }
-    return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    return AvecRapportLot(ecrire, [&] {
+        AnalyseLot analyse(reglages);
+        const int code = analyse.analyser(options.signal, options, ecrire);
+        if (code != LotReussi) {
+            return code;
+        }
+        std::optional<QString> csv = options.csv;
+        if (!csv && !options.bmp) {
+            csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
+        }
+        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    });
 }
