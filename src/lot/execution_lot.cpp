@@ -11,6 +11,12 @@
 #include "rendu/enregistrer_image.h"
 #include "rendu/fichier_existe.h"
 #include "rendu/rendu_resultat.h"
+#include "sonagramme/calcul_sonagramme.h"
+#include "sonagramme/csv_sonagramme.h"
+#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/rendu_sonagramme.h"
+#include "sonagramme/signal_de_l_etat.h"
+#include "sonagramme/trames.h"
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
@@ -63,6 +69,36 @@ bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& o
     return !options.exposant || Saisir(fenetre, Champ::Expo, *options.exposant, ecrire);
 }
 
+// Réglages du sonagramme d'un signal lu : ceux des options, sinon ceux qui lui conviennent.
+std::optional<ReglagesSonagramme> ReglagesDuLot(const EtatAnalyse& etat, const OptionsLot& options,
+                                                const Ecrire& ecrire) {
+    ReglagesSonagramme r = ReglagesParDefaut(etat.FreqEchant);
+    if (options.tailleSonagramme > 0) {
+        r.taille = options.tailleSonagramme;
+        r.pas = r.taille / 4;
+    }
+    if (options.pasSonagramme > 0) {
+        r.pas = options.pasSonagramme;
+    } else if (options.pas) {
+        // Sans --taille, le pas n'est jugé qu'avec la taille qui convient au signal.
+        QString refus;
+        const std::optional<int> h = LirePas(*options.pas, r.taille, refus);
+        if (!h) {
+            ecrire(refus);
+            return std::nullopt;
+        }
+        r.pas = *h;
+    }
+    if (options.dynamiqueSonagramme > 0) {
+        r.dynamique = options.dynamiqueSonagramme;
+    }
+    if (NombreTrames(etat.NbPoints, r.taille, r.pas) == 0) {
+        ecrire(QStringLiteral("Aucune trame : le signal a moins de %1 échantillons").arg(r.taille));
+        return std::nullopt;
+    }
+    return r;
+}
+
 struct Sortie {
     QString chemin;
     std::function<QByteArray()> octets;
@@ -99,12 +135,18 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
 
 } // namespace
 
-AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages)
-    : reglages_(reglages), etat_(std::make_unique<EtatAnalyse>()) {}
+AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages, int filsSonagramme)
+    : reglages_(reglages), etat_(std::make_unique<EtatAnalyse>()), filsSonagramme_(filsSonagramme) {
+}
 
 AnalyseLot::~AnalyseLot() = default;
 
 int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
+    // Le sonagramme du signal précédent lit encore l'état : il finit d'abord.
+    if (sonagrammeEnCours_.valid()) {
+        sonagrammeEnCours_.wait();
+    }
+    sonagrammeEnCours_ = {};
     // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
     RemettreANeuf(*etat_);
     signal_ = signal;
@@ -129,6 +171,20 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     if (!FixerIntervalle(etat, fenetre, options, ecrire)) {
         return LotRefuse;
     }
+    sonagramme_.reset();
+    reglagesSonagramme_.reset();
+    if (CalculeUnSonagramme(options)) {
+        reglagesSonagramme_ = ReglagesDuLot(etat, options, ecrire);
+        if (!reglagesSonagramme_) {
+            return LotRefuse;
+        }
+        sonagrammeEnCours_ = std::async(
+            std::launch::async, [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
+                auto s = std::make_shared<Sonagramme>();
+                CalculerSonagramme(SignalDeLEtat(etat), r, *s, nullptr, fils);
+                return std::shared_ptr<const Sonagramme>(std::move(s));
+            });
+    }
     LanceTFRClick(etat, fenetre);
     return LotReussi;
 }
@@ -138,7 +194,8 @@ QString AnalyseLot::nomCsv() const {
 }
 
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
-                              bool ecraser, const Ecrire& ecrire) {
+                              bool ecraser, const Ecrire& ecrire,
+                              const SortiesSonagramme& sonagramme) {
     const EtatAnalyse& e = *etat_;
     const FenetreLot& fenetre = *fenetre_;
     std::vector<Sortie> sorties;
@@ -153,6 +210,28 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
                                TextesResultat textes = TextesDesChamps(fenetre);
                                textes.NomWave = QFileInfo(signal_).absoluteFilePath();
                                return OctetsBmp(DessinerResultat(e, textes));
+                           }});
+    }
+    const auto calcule = [this]() -> const Sonagramme& {
+        if (!sonagramme_) {
+            sonagramme_ = sonagrammeEnCours_.get();
+        }
+        return *sonagramme_;
+    };
+    const QChar separateur = reglages_.separateurDecimal;
+    if (sonagramme.image && reglagesSonagramme_) {
+        sorties.push_back({*sonagramme.image, [calcule, separateur, &sonagramme] {
+                               // Les polices se chargent pendant que les trames se calculent.
+                               PreparerPoliceAxes();
+                               const Sonagramme& s = calcule();
+                               return OctetsImage(DessinerSonagramme(s, TailleImageLot(s),
+                                                                     Palette::Couleurs, separateur),
+                                                  *FormatImageDeNom(*sonagramme.image));
+                           }});
+    }
+    if (sonagramme.csv && reglagesSonagramme_) {
+        sorties.push_back({*sonagramme.csv, [calcule, separateur] {
+                               return OctetsCsvSonagramme(calcule(), separateur);
                            }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
@@ -176,9 +255,10 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
             return code;
         }
         std::optional<QString> csv = options.csv;
-        if (!csv && !options.bmp) {
+        if (!csv && !options.bmp && !options.sonagramme && !options.sonagrammeCsv) {
             csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
         }
-        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire,
+                                     {options.sonagramme, options.sonagrammeCsv});
     });
 }

@@ -2,14 +2,23 @@
 
 #include "common/reglages_regionaux.h"
 #include "lot/options_lot.h"
+#include "sonagramme/reglages_sonagramme.h"
 
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 struct EtatAnalyse;
 class FenetreLot;
+struct Sonagramme;
+
+// Fichiers du sonagramme à écrire avec ceux de la transformée.
+struct SortiesSonagramme {
+    std::optional<QString> image; // .png ou .bmp
+    std::optional<QString> csv;
+};
 
 // Codes de sortie de sonagrix-lot.
 enum CodeSortieLot { LotReussi = 0, LotEchecEcriture = 1, LotRefuse = 2 };
@@ -20,7 +29,8 @@ using EcrireMessage = std::function<void(const QString&)>;
 // chaque signal : deux signaux ne partagent rien.
 class AnalyseLot {
 public:
-    explicit AnalyseLot(const ReglagesRegionaux& reglages);
+    // filsSonagramme : fils du calcul d'un sonagramme (0 : un par cœur).
+    explicit AnalyseLot(const ReglagesRegionaux& reglages, int filsSonagramme = 0);
     ~AnalyseLot();
     AnalyseLot(const AnalyseLot&) = delete;
     AnalyseLot& operator=(const AnalyseLot&) = delete;
@@ -32,14 +42,21 @@ public:
     QString nomCsv() const;
     // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
     // (fichier présent sans ecraser) ou LotEchecEcriture.
+    // Le sonagramme n'est calculé que s'il est écrit.
     int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
-                      bool ecraser, const EcrireMessage& ecrire);
+                      bool ecraser, const EcrireMessage& ecrire,
+                      const SortiesSonagramme& sonagramme = {});
 
 private:
     ReglagesRegionaux reglages_;
     QString signal_;
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<FenetreLot> fenetre_;
+    int filsSonagramme_ = 0;
+    std::optional<ReglagesSonagramme> reglagesSonagramme_; // jugés par analyser
+    // Lancé par analyser, pendant que la transformée se calcule : lit l'état sans l'écrire.
+    std::future<std::shared_ptr<const Sonagramme>> sonagrammeEnCours_;
+    std::shared_ptr<const Sonagramme> sonagramme_;
 };
 
 // Le rapport d'erreurs du lot : le travail d'un signal rend son code ; une exception qu'il

@@ -2,6 +2,7 @@
 
 #include "common/erreur_systeme.h"
 #include "lot/liste_signaux.h"
+#include "sonagramme/image_sonagramme.h"
 #include "state/rapport_erreur.h"
 #include "wave/nom_base.h"
 
@@ -80,10 +81,14 @@ Resultat Traiter(AnalyseLot& analyse, const QString& signal, const OptionsLot& o
             return code;
         }
         const QString base = dossier.filePath(NomDeBase(signal));
+        SortiesSonagramme sonagramme;
+        if (options.sonagrammes) {
+            sonagramme.image = NomImageSonagramme(base);
+        }
         return analyse.ecrireSorties(
             base + QStringLiteral(".csv"),
             options.images ? std::optional<QString>(base + QStringLiteral(".bmp")) : std::nullopt,
-            options.ecraser, garder);
+            options.ecraser, garder, sonagramme);
     });
     return r;
 }
@@ -151,7 +156,9 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     std::optional<QString> panne;
     const auto travailleur = [&] {
         try {
-            AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
+            // État et fenêtre propres à ce travailleur ; les travailleurs occupent déjà les
+            // cœurs : le sonagramme de chacun se calcule dans son fil.
+            AnalyseLot analyse(reglages, 1);
             for (;;) {
                 const std::size_t i = suivant.fetch_add(1);
                 if (i >= total) {

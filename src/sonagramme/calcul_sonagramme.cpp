@@ -27,7 +27,7 @@ struct Travail {
     Sonagramme& sortie;
     fftw_plan plan;
     std::vector<double> fenetre; // w[n]
-    double decalage;             // dB : −20·log10(Σw · 2^(b−1) / 2)
+    double echelle;              // (2 / (Σw · 2^(b−1)))²
     std::atomic<int64_t> prochain{0};
     SuiviCalcul* suivi;
 
@@ -38,11 +38,10 @@ struct Travail {
             entree[i] = fenetre[static_cast<std::size_t>(i)] * x[i];
         }
         fftw_execute_dft_r2c(plan, entree, spectre);
-        double* niveaux = sortie.spectre(voie, f);
+        double* puissances = sortie.spectre(voie, f);
         for (int k = 0; k < sortie.cases; ++k) {
-            const double puissance = spectre[k][0] * spectre[k][0] + spectre[k][1] * spectre[k][1];
-            // 10·log10(|X|²) évite une racine ; un silence donne −∞, ramené au plancher.
-            niveaux[k] = std::max(10.0 * std::log10(puissance) + decalage, Sonagramme::Plancher);
+            puissances[k] =
+                (spectre[k][0] * spectre[k][0] + spectre[k][1] * spectre[k][1]) * echelle;
         }
     }
 
@@ -85,10 +84,9 @@ bool CalculerSonagramme(const SignalSonagramme& signal, const ReglagesSonagramme
     sortie.freqEchant = signal.freqEchant;
     sortie.trames = NombreTrames(signal.nbEch, reglages.taille, reglages.pas);
     sortie.cases = reglages.taille / 2 + 1;
-    sortie.niveaux.assign(static_cast<std::size_t>(sortie.voies) *
-                              static_cast<std::size_t>(sortie.trames) *
-                              static_cast<std::size_t>(sortie.cases),
-                          Sonagramme::Plancher);
+    sortie.puissances.resize(static_cast<std::size_t>(sortie.voies) *
+                             static_cast<std::size_t>(sortie.trames) *
+                             static_cast<std::size_t>(sortie.cases));
     const int64_t total = static_cast<int64_t>(sortie.trames) * sortie.voies;
     if (total == 0) {
         return !(suivi && suivi->annule);
@@ -101,7 +99,8 @@ bool CalculerSonagramme(const SignalSonagramme& signal, const ReglagesSonagramme
     for (const double w : travail.fenetre) {
         somme += w;
     }
-    travail.decalage = -20.0 * std::log10(somme * std::ldexp(1.0, signal.bits - 1) / 2.0);
+    const double pleine = somme * std::ldexp(1.0, signal.bits - 1) / 2.0;
+    travail.echelle = 1.0 / (pleine * pleine);
 
     const int64_t voulus = fils > 0 ? fils : CoeursDisponibles();
     const int nombre =

@@ -25,22 +25,19 @@ QByteArray OctetsCsvSonagramme(const Sonagramme& s, QChar separateurDecimal) {
         p += EcrireNombre(valeur, Chiffres, separateur, p);
         *p++ = fin;
     };
-    const auto niveaux = [&](const double* valeurs) {
+    const auto ligne = [&](const auto& valeur) {
         for (int k = 0; k < s.cases; ++k) {
-            nombre(valeurs[k], k + 1 < s.cases ? ';' : '\r');
+            nombre(valeur(k), k + 1 < s.cases ? ';' : '\r');
         }
         *p++ = '\n';
     };
-    std::vector<double> frequences(static_cast<std::size_t>(s.cases));
-    for (int k = 0; k < s.cases; ++k) {
-        frequences[static_cast<std::size_t>(k)] = s.frequenceCase(k);
-    }
-    niveaux(frequences.data());
+    ligne([&s](int k) { return s.frequenceCase(k); });
     for (int v = 0; v < s.voies; ++v) {
         for (int32_t f = 0; f < s.trames; ++f) {
             nombre(v + 1, ';');
             nombre(TempsCentreTrame(f, s.reglages.taille, s.reglages.pas, s.freqEchant), ';');
-            niveaux(s.spectre(v, f));
+            const double* puissances = s.spectre(v, f);
+            ligne([puissances](int k) { return Sonagramme::NiveauDePuissance(puissances[k]); });
         }
     }
     sortie.truncate(p - sortie.constData());

@@ -64,7 +64,7 @@ std::optional<PointSonagramme> PointSous(const GeometrieSonagramme& g, const Son
         point.indiceCase =
             std::clamp(static_cast<int>(depuisBas / b.height() * s.cases), 0, s.cases - 1);
         point.frequence = s.frequenceCase(point.indiceCase);
-        point.niveau = s.spectre(v, point.trame)[point.indiceCase];
+        point.niveau = s.niveau(v, point.trame, point.indiceCase);
         return point;
     }
     return std::nullopt;

@@ -2,15 +2,10 @@
 #include "sonagramme/image_sonagramme.h"
 
 #include "common/erreur_signalee.h"
+#include "sonagramme/png_rapide.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-
-namespace {
-// Qualité PNG de Qt : 100 − 11 × niveau de zlib ; 80 donne le niveau 1, le plus rapide qui
-// compresse encore.
-constexpr int QualitePngRapide = 80;
-} // namespace
 
 QString NomImageSonagramme(const QString& nomBase) {
     return nomBase + QStringLiteral("-sonagramme.png");
@@ -27,17 +22,16 @@ std::optional<FormatImage> FormatImageDeNom(const QString& nom) {
 }
 
 QByteArray OctetsImage(const QImage& image, FormatImage format) {
+    if (format == FormatImage::Png) {
+        // Le codeur PNG de Qt (libpng) essaie chaque filtre sur chaque ligne, dans un seul
+        // fil : 97 ms pour l'image du plus gros signal.
+        return OctetsPngRapide(image);
+    }
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    QImageWriter ecrivain(&tampon, format == FormatImage::Png ? "PNG" : "BMP");
-    if (format == FormatImage::Png) {
-        ecrivain.setQuality(QualitePngRapide);
-    }
-    if (!ecrivain.write(image.convertToFormat(QImage::Format_RGB32))) {
-        throw ErreurSignalee(
-            QStringLiteral("L'image ne peut être codée en %1")
-                .arg(format == FormatImage::Png ? QStringLiteral("PNG") : QStringLiteral("BMP")));
+    if (!QImageWriter(&tampon, "BMP").write(image.convertToFormat(QImage::Format_RGB32))) {
+        throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en BMP"));
     }
     return octets;
 }

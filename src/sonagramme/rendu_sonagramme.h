@@ -20,6 +20,9 @@ struct Sonagramme;
 QImage DessinerSonagramme(const Sonagramme& s, QSize taille, Palette palette,
                           QChar separateurDecimal);
 
+// Charge la police des axes (et la base des polices de la plate-forme) d'avance.
+void PreparerPoliceAxes();
+
 // Taille de l'image du lot : une colonne par trame et une ligne par case, bornées.
 QSize TailleImageLot(const Sonagramme& s);
 

@@ -111,18 +111,18 @@ TEST(CalculSonagramme, NiveauxContreUneTFDDirecte) {
                 // Sous −100 dB (fuites des fenêtres, bruit d'arrondi), seul l'arrondi du calcul
                 // parle : les deux y restent.
                 if (attendu[static_cast<std::size_t>(k)] < -100) {
-                    EXPECT_LT(s.spectre(0, f)[k], -90) << "trame " << f << ", case " << k;
+                    EXPECT_LT(s.niveau(0, f, k), -90) << "trame " << f << ", case " << k;
                 } else {
-                    EXPECT_NEAR(s.spectre(0, f)[k], attendu[static_cast<std::size_t>(k)], 1e-9)
+                    EXPECT_NEAR(s.niveau(0, f, k), attendu[static_cast<std::size_t>(k)], 1e-9)
                         << "trame " << f << ", case " << k;
                 }
             }
         }
         // La trame 0 est alignée sur les périodes.
-        EXPECT_NEAR(s.spectre(0, 0)[c.caseAttendue], c.niveauAttendu, c.tolerance);
+        EXPECT_NEAR(s.niveau(0, 0, c.caseAttendue), c.niveauAttendu, c.tolerance);
         if (c.tons.empty()) {
             for (int k = 0; k < s.cases; ++k) {
-                EXPECT_EQ(s.spectre(0, 1)[k], Sonagramme::Plancher);
+                EXPECT_EQ(s.niveau(0, 1, k), Sonagramme::Plancher);
             }
         }
     }
@@ -134,7 +134,7 @@ TEST(CalculSonagramme, DynamiqueDesEchantillonsFixeLaPleineEchelle) {
         const double pleine = std::ldexp(1.0, bits - 1);
         const std::vector<int32_t> x = Somme({{pleine / 4, 16}}, 64, 64);
         const Sonagramme s = Calculer(x, {64, 16, 90, FenetreAnalyse::Hann}, bits);
-        EXPECT_NEAR(s.spectre(0, 0)[16], 20 * std::log10(0.25), 1e-9) << bits << " bits";
+        EXPECT_NEAR(s.niveau(0, 0, 16), 20 * std::log10(0.25), 1e-9) << bits << " bits";
     }
 }
 
@@ -152,7 +152,7 @@ TEST(CalculSonagramme, TramesEtTempsAuxBords) {
         const std::vector<int32_t> x(static_cast<std::size_t>(c.nbEch) + 1, 100);
         const Sonagramme s = Calculer(x, {N, H, 90, FenetreAnalyse::Hann});
         EXPECT_EQ(s.trames, c.trames);
-        EXPECT_EQ(s.niveaux.size(), static_cast<std::size_t>(c.trames) * (N / 2 + 1));
+        EXPECT_EQ(s.puissances.size(), static_cast<std::size_t>(c.trames) * (N / 2 + 1));
     }
     EXPECT_DOUBLE_EQ(TempsCentreTrame(0, N, H, 8000), 32.0 / 8000);
     EXPECT_DOUBLE_EQ(TempsCentreTrame(3, N, H, 8000), (3.0 * 16 + 32) / 8000);
@@ -170,7 +170,7 @@ TEST(CalculSonagramme, ChaqueTrameLitSesPropresEchantillons) {
     }
     const Sonagramme un = Calculer(x, {N, N, 90, FenetreAnalyse::Rectangulaire}, 16, 1);
     const Sonagramme plusieurs = Calculer(x, {N, N, 90, FenetreAnalyse::Rectangulaire}, 16, 7);
-    EXPECT_EQ(un.niveaux, plusieurs.niveaux);
+    EXPECT_EQ(un.puissances, plusieurs.puissances);
     for (int f = 0; f < Trames; ++f) {
         const double* l = plusieurs.spectre(0, f);
         EXPECT_EQ(std::max_element(l, l + plusieurs.cases) - l, 4 + f) << "trame " << f;
