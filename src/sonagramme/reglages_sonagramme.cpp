@@ -42,41 +42,41 @@ ReglagesSonagramme ReglagesParDefaut(int32_t freqEchant) {
     return reglages;
 }
 
-std::optional<int> LireTaille(const QString& texte, QString& refus) {
+std::optional<int> LireTaille(const QString& texte, QString& erreur) {
     const std::optional<int> n = Chiffres(texte);
     if (!n || *n < ReglagesSonagramme::TailleMin || *n > ReglagesSonagramme::TailleMax ||
         (*n & (*n - 1)) != 0) {
-        refus = QStringLiteral("La taille des trames doit être une puissance de deux entre %1 et "
-                               "%2 (reçu « %3 »)")
-                    .arg(ReglagesSonagramme::TailleMin)
-                    .arg(ReglagesSonagramme::TailleMax)
-                    .arg(texte);
+        erreur = QStringLiteral("La taille des trames doit être une puissance de deux entre %1 et "
+                                "%2 (reçu « %3 »)")
+                     .arg(ReglagesSonagramme::TailleMin)
+                     .arg(ReglagesSonagramme::TailleMax)
+                     .arg(texte);
         return std::nullopt;
     }
     return n;
 }
 
-std::optional<int> LirePas(const QString& texte, int taille, QString& refus) {
+std::optional<int> LirePas(const QString& texte, int taille, QString& erreur) {
     const std::optional<int> h = Chiffres(texte);
     if (!h || *h < taille / 8 || *h > taille) {
-        refus = QStringLiteral("Avec des trames de %1 échantillons, le pas doit être un nombre "
-                               "entier entre %2 et %1 (reçu « %3 »)")
-                    .arg(taille)
-                    .arg(taille / 8)
-                    .arg(texte);
+        erreur = QStringLiteral("Avec des trames de %1 échantillons, le pas doit être un nombre "
+                                "entier entre %2 et %1 (reçu « %3 »)")
+                     .arg(taille)
+                     .arg(taille / 8)
+                     .arg(texte);
         return std::nullopt;
     }
     return h;
 }
 
-std::optional<int> LireDynamique(const QString& texte, QString& refus) {
+std::optional<int> LireDynamique(const QString& texte, QString& erreur) {
     const std::optional<int> d = Chiffres(texte);
     if (!d || *d < ReglagesSonagramme::DynamiqueMin || *d > ReglagesSonagramme::DynamiqueMax) {
-        refus = QStringLiteral("La dynamique montrée doit être un nombre entier de décibels entre "
-                               "%1 et %2 (reçu « %3 »)")
-                    .arg(ReglagesSonagramme::DynamiqueMin)
-                    .arg(ReglagesSonagramme::DynamiqueMax)
-                    .arg(texte);
+        erreur = QStringLiteral("La dynamique montrée doit être un nombre entier de décibels entre "
+                                "%1 et %2 (reçu « %3 »)")
+                     .arg(ReglagesSonagramme::DynamiqueMin)
+                     .arg(ReglagesSonagramme::DynamiqueMax)
+                     .arg(texte);
         return std::nullopt;
     }
     return d;

@@ -29,7 +29,7 @@ int TailleParDefaut(int32_t freqEchant);
 ReglagesSonagramme ReglagesParDefaut(int32_t freqEchant);
 
 // Jugement des valeurs écrites par l'utilisateur (chiffres décimaux seulement) : la valeur,
-// ou rien et refus dit pourquoi.
-std::optional<int> LireTaille(const QString& texte, QString& refus);
-std::optional<int> LirePas(const QString& texte, int taille, QString& refus);
-std::optional<int> LireDynamique(const QString& texte, QString& refus);
+// ou rien et erreur dit pourquoi.
+std::optional<int> LireTaille(const QString& texte, QString& erreur);
+std::optional<int> LirePas(const QString& texte, int taille, QString& erreur);
+std::optional<int> LireDynamique(const QString& texte, QString& erreur);
