@@ -5,6 +5,7 @@
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
 #include "lot/fenetre_lot.h"
+#include "lot/messages_sorties.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
 #include "rendu/csv_transformee.h"
@@ -22,9 +23,12 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -70,9 +74,14 @@ bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& o
 }
 
 // Réglages du sonagramme d'un signal lu : ceux des options, sinon ceux qui lui conviennent.
+// --fenetre vaut pour la transformée et pour le sonagramme ; sans elle, le sonagramme prend
+// Hann.
 std::optional<ReglagesSonagramme> ReglagesDuLot(const EtatAnalyse& etat, const OptionsLot& options,
                                                 const Ecrire& ecrire) {
     ReglagesSonagramme r = ReglagesParDefaut(etat.FreqEchant);
+    if (options.fenetre) {
+        r.fenetre = options.fenetreAnalyse;
+    }
     if (options.tailleSonagramme > 0) {
         r.taille = options.tailleSonagramme;
         r.pas = r.taille / 4;
@@ -104,6 +113,18 @@ struct Sortie {
     std::function<QByteArray()> octets;
 };
 
+// Retire les fichiers que cette écriture vient de créer, s'ils sont toujours les siens.
+void RetirerCrees(const std::vector<std::pair<QString, struct stat>>& crees) {
+    for (const auto& [chemin, cree] : crees) {
+        struct stat maintenant {};
+        const QByteArray nom = QFile::encodeName(chemin);
+        if (::lstat(nom.constData(), &maintenant) == 0 && maintenant.st_dev == cree.st_dev &&
+            maintenant.st_ino == cree.st_ino) {
+            ::unlink(nom.constData());
+        }
+    }
+}
+
 int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, bool ecraser,
                   const Ecrire& ecrire) {
     QStringList chemins;
@@ -116,17 +137,30 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
     }
     for (const Sortie& sortie : sorties) {
         if (!ecraser && FichierExiste(sortie.chemin)) {
-            ecrire(QStringLiteral("Le fichier %1 existe déjà : il est laissé tel quel "
-                                  "(--ecraser pour le remplacer).")
-                       .arg(sortie.chemin));
+            ecrire(TexteExisteDeja(sortie.chemin));
             return LotRefuse;
         }
     }
+    // Sans --ecraser, chaque fichier est créé sans remplacement possible : un nom pris
+    // entre-temps par un autre programme est refusé, et les fichiers déjà créés de ce signal
+    // sont retirés, pour que ses sorties viennent toutes de lui.
+    std::vector<std::pair<QString, struct stat>> crees;
     for (const Sortie& sortie : sorties) {
         try {
-            EcrireFichierRemplace(sortie.chemin, sortie.octets());
+            if (ecraser) {
+                EcrireFichierRemplace(sortie.chemin, sortie.octets());
+                continue;
+            }
+            if (!CreerFichierNouveau(sortie.chemin, sortie.octets())) {
+                RetirerCrees(crees);
+                ecrire(TexteExisteDeja(sortie.chemin));
+                return LotRefuse;
+            }
+            struct stat cree {};
+            ::lstat(QFile::encodeName(sortie.chemin).constData(), &cree);
+            crees.emplace_back(sortie.chemin, cree);
         } catch (const ErreurSignalee& e) {
-            ecrire(QStringLiteral("Écriture de %1 impossible : %2.").arg(sortie.chemin, e.texte()));
+            ecrire(TexteEcritureImpossible(sortie.chemin, e.texte()));
             return LotEchecEcriture;
         }
     }
@@ -147,12 +181,16 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
         sonagrammeEnCours_.wait();
     }
     sonagrammeEnCours_ = {};
+    sonagramme_.reset();
+    reglagesSonagramme_.reset();
     // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
     RemettreANeuf(*etat_);
     signal_ = signal;
     EtatAnalyse& etat = *etat_;
     etat.JournalDesactive = true; // le lot ne tient pas de journal
     PreparerEtatDepart(etat, reglages_);
+    etat.Fenetre = options.fenetreAnalyse;
+    etat.Echelle = options.echelleModule;
     fenetre_ = std::make_unique<FenetreLot>(etat);
     FenetreLot& fenetre = *fenetre_;
 
@@ -171,8 +209,6 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     if (!FixerIntervalle(etat, fenetre, options, ecrire)) {
         return LotRefuse;
     }
-    sonagramme_.reset();
-    reglagesSonagramme_.reset();
     if (CalculeUnSonagramme(options)) {
         reglagesSonagramme_ = ReglagesDuLot(etat, options, ecrire);
         if (!reglagesSonagramme_) {
@@ -193,46 +229,55 @@ QString AnalyseLot::nomCsv() const {
     return etat_->NomCsv;
 }
 
+QByteArray AnalyseLot::octetsCsv() const {
+    return OctetsTransformee(*etat_);
+}
+
+QByteArray AnalyseLot::octetsBmp() const {
+    // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
+    // messages et nom du CSV gardent le chemin tel qu'il est écrit.
+    TextesResultat textes = TextesDesChamps(*fenetre_);
+    textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+    return OctetsBmp(DessinerResultat(*etat_, textes));
+}
+
+const Sonagramme& AnalyseLot::sonagramme() {
+    if (!sonagramme_) {
+        sonagramme_ = sonagrammeEnCours_.get();
+    }
+    return *sonagramme_;
+}
+
+QByteArray AnalyseLot::octetsImageSonagramme(const QString& nom) {
+    // Les polices se chargent pendant que les trames se calculent.
+    PreparerPoliceAxes();
+    const Sonagramme& s = sonagramme();
+    return OctetsImage(
+        DessinerSonagramme(s, TailleImageLot(s), Palette::Couleurs, reglages_.separateurDecimal),
+        FormatImageDeNom(nom).value_or(FormatImage::Png));
+}
+
+QByteArray AnalyseLot::octetsCsvSonagramme() {
+    return OctetsCsvSonagramme(sonagramme(), reglages_.separateurDecimal);
+}
+
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
                               bool ecraser, const Ecrire& ecrire,
                               const SortiesSonagramme& sonagramme) {
-    const EtatAnalyse& e = *etat_;
-    const FenetreLot& fenetre = *fenetre_;
     std::vector<Sortie> sorties;
     if (csv) {
-        sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
+        sorties.push_back({*csv, [this] { return octetsCsv(); }});
     }
     if (bmp) {
-        sorties.push_back({*bmp, [this, &e, &fenetre] {
-                               // L'image nomme le chemin absolu, comme la boîte d'ouverture de
-                               // la fenêtre le donne ; messages et nom du CSV gardent le chemin
-                               // tel qu'il est écrit.
-                               TextesResultat textes = TextesDesChamps(fenetre);
-                               textes.NomWave = QFileInfo(signal_).absoluteFilePath();
-                               return OctetsBmp(DessinerResultat(e, textes));
-                           }});
+        sorties.push_back({*bmp, [this] { return octetsBmp(); }});
     }
-    const auto calcule = [this]() -> const Sonagramme& {
-        if (!sonagramme_) {
-            sonagramme_ = sonagrammeEnCours_.get();
-        }
-        return *sonagramme_;
-    };
-    const QChar separateur = reglages_.separateurDecimal;
     if (sonagramme.image && reglagesSonagramme_) {
-        sorties.push_back({*sonagramme.image, [calcule, separateur, &sonagramme] {
-                               // Les polices se chargent pendant que les trames se calculent.
-                               PreparerPoliceAxes();
-                               const Sonagramme& s = calcule();
-                               return OctetsImage(DessinerSonagramme(s, TailleImageLot(s),
-                                                                     Palette::Couleurs, separateur),
-                                                  *FormatImageDeNom(*sonagramme.image));
+        sorties.push_back({*sonagramme.image, [this, &sonagramme] {
+                               return octetsImageSonagramme(*sonagramme.image);
                            }});
     }
     if (sonagramme.csv && reglagesSonagramme_) {
-        sorties.push_back({*sonagramme.csv, [calcule, separateur] {
-                               return OctetsCsvSonagramme(calcule(), separateur);
-                           }});
+        sorties.push_back({*sonagramme.csv, [this] { return octetsCsvSonagramme(); }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }

@@ -4,6 +4,7 @@
 #include "lot/options_lot.h"
 #include "sonagramme/reglages_sonagramme.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <future>
@@ -40,9 +41,17 @@ public:
     int analyser(const QString& signal, const OptionsLot& options, const EcrireMessage& ecrire);
     // Nom de la transformée que l'ouverture du signal analysé propose.
     QString nomCsv() const;
+    // Octets des sorties de la dernière analyse ; l'image lève ErreurSignalee si elle ne
+    // peut être codée.
+    QByteArray octetsCsv() const;
+    QByteArray octetsBmp() const;
+    // Sonagramme de la dernière analyse, demandé par les options : image (PNG ou BMP d'après
+    // le nom) et CSV des niveaux. Calculé une fois, pendant la transformée.
+    QByteArray octetsImageSonagramme(const QString& nom);
+    QByteArray octetsCsvSonagramme();
     // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
-    // (fichier présent sans ecraser) ou LotEchecEcriture.
-    // Le sonagramme n'est calculé que s'il est écrit.
+    // (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est jamais
+    // remplacé, même un fichier créé pendant l'écriture.
     int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
                       bool ecraser, const EcrireMessage& ecrire,
                       const SortiesSonagramme& sonagramme = {});
@@ -57,6 +66,8 @@ private:
     // Lancé par analyser, pendant que la transformée se calcule : lit l'état sans l'écrire.
     std::future<std::shared_ptr<const Sonagramme>> sonagrammeEnCours_;
     std::shared_ptr<const Sonagramme> sonagramme_;
+
+    const Sonagramme& sonagramme();
 };
 
 // Le rapport d'erreurs du lot : le travail d'un signal rend son code ; une exception qu'il

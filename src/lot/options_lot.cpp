@@ -5,6 +5,9 @@
 #include "sonagramme/image_sonagramme.h"
 #include "sonagramme/reglages_sonagramme.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 // Les deux formes de la commande : un signal, ou plusieurs avec --dossier.
@@ -16,10 +19,15 @@ using Option = OptionDeclaree<OptionsLot>;
 // OptionsLot. Dans la forme --dossier, une option de la seule forme à un signal est refusée
 // (et réciproquement), dans l'ordre de cette table.
 constexpr Option TableLot[] = {
-    {"debut", "N", Toutes, &OptionsLot::debut, "premier point de l'intervalle (1 par défaut)"},
+    {"debut", "P", Toutes, &OptionsLot::debut, "premier point de l'intervalle (1 par défaut)"},
     {"exposant", "E", Toutes, &OptionsLot::exposant,
      "exposant de la longueur d'analyse (par défaut : la plus grande\n"
      "puissance de deux contenue dans le signal, au plus 4096 points)"},
+    {"fenetre", "NOM", Toutes, &OptionsLot::fenetre,
+     "fenêtre d'analyse : rectangulaire (par défaut), hann, hamming,\n"
+     "blackman ou blackman-harris"},
+    {"echelle", "ECHELLE", Toutes, &OptionsLot::echelle,
+     "échelle du module dans l'image : lineaire (par défaut) ou db"},
     {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
      "écrit la transformée en CSV (séparateur « ; »)"},
     {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
@@ -52,6 +60,13 @@ constexpr Option TableLot[] = {
     {"dynamique", "D", Toutes, &OptionsLot::dynamique,
      "sonagramme : D dB montrés sous la pleine échelle, de 40 à 150\n"
      "(90 par défaut)"},
+    {"reprendre", "", Dossier, &OptionsLot::reprendre,
+     "avec --dossier, ne fait que les fichiers qui manquent : un signal\n"
+     "dont tous les fichiers sont là est passé (déjà fait)"},
+    {"arborescence", "RACINE", Dossier, &OptionsLot::arborescence,
+     "avec --dossier, DOSSIER/<dossier du signal sous RACINE>/<nom de\n"
+     "base>.csv : des signaux de même nom dans des dossiers différents\n"
+     "ne se gênent plus (les dossiers sont créés)"},
     {"aide", "", Toutes, &OptionsLot::aide, "affiche ce texte", "help h"},
     {"version", "", Toutes, &OptionsLot::version, "affiche la version"},
 };
@@ -89,6 +104,10 @@ std::optional<QString> Incompatibilite(const OptionsLot& options) {
                 .arg(ecriture);
         }
         return QStringLiteral("%1 ne sert qu'avec --dossier").arg(ecriture);
+    }
+    if (options.reprendre && options.ecraser) {
+        return QStringLiteral("--reprendre ne va pas avec --ecraser : la reprise laisse "
+                              "intactes les sorties présentes");
     }
     if (forme == UnSignal && options.signaux.size() > 1) {
         return QStringLiteral("Un seul fichier signal est attendu (reçu aussi %1) ; "
@@ -160,6 +179,40 @@ bool LireSonagramme(OptionsLot& options, QString& erreur) {
     return true;
 }
 
+// Les noms permis, dans l'ordre des menus : « a, b ou c ».
+template <class Choix, std::size_t n>
+QString NomsPermis(const std::array<Choix, n>& choix, const char* (*nom)(Choix)) {
+    QString texte;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            texte += i + 1 == n ? QStringLiteral(" ou ") : QStringLiteral(", ");
+        }
+        texte += QString::fromUtf8(nom(choix[i]));
+    }
+    return texte;
+}
+
+// Le choix nommé par la valeur de l'option, s'il y en a une ; sinon le message du refus.
+template <class Choix, std::size_t n>
+bool LireChoix(const std::optional<QString>& valeur, const char* option,
+               const std::array<Choix, n>& choix, const char* (*nom)(Choix),
+               std::optional<Choix> (*depuisNom)(std::string_view), Choix& lu, QString& erreur) {
+    if (!valeur) {
+        return true;
+    }
+    const QByteArray octets = valeur->toUtf8();
+    if (const auto trouve = depuisNom(std::string_view(octets.constData(), octets.size()))) {
+        lu = *trouve;
+        return true;
+    }
+    erreur = QStringLiteral("La valeur de --%1 doit être %2 (reçu « %3 »)")
+                 .arg(QString::fromUtf8(option), NomsPermis(choix, nom), *valeur);
+    return false;
+}
+
+constexpr std::array<EchelleModule, 2> Echelles = {EchelleModule::Lineaire,
+                                                   EchelleModule::Decibels};
+
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
@@ -181,7 +234,12 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
         erreur = *incompatibilite;
         return std::nullopt;
     }
-    if (!LireTaches(options, erreur) || !LireSonagramme(options, erreur)) {
+    if (!LireTaches(options, erreur) ||
+        !LireChoix(options.fenetre, "fenetre", FenetresAnalyse, NomFenetre, FenetreDepuisNom,
+                   options.fenetreAnalyse, erreur) ||
+        !LireChoix(options.echelle, "echelle", Echelles, NomEchelle, EchelleDepuisNom,
+                   options.echelleModule, erreur) ||
+        !LireSonagramme(options, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -215,10 +273,17 @@ QString UsageLot() {
                "[--taches N]\n"
                "                     [--sonagrammes] [--taille N] [--pas H] [--dynamique D]\n"
                "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "Usage : sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
+               "ECHELLE]\n"
+               "                     [--csv FICHIER] [--bmp FICHIER] [--ecraser] [--] SIGNAL.wav\n"
+               "        sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
+               "ECHELLE]\n"
+               "                     [--images] [--ecraser | --reprendre] [--taches N]\n"
+               "                     [--arborescence RACINE] --dossier DOSSIER [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
-               "du point N\n"
+               "du point P\n"
                "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
                "\n") +
            TexteLignesUsage(lignes, LargeurEcritures) +
@@ -235,6 +300,14 @@ QString UsageLot() {
                "signal sont précédés de son chemin et les autres signaux sont traités quand "
                "même ;\n"
                "la dernière ligne compte les signaux traités, refusés et en échec d'écriture.\n"
+               "\n"
+               "Un nom de fichier ne porte jamais qu'un fichier entier, même après un arrêt "
+               "brutal ou\n"
+               "une coupure de courant ; sans --ecraser, rien n'est jamais remplacé, même par "
+               "une autre\n"
+               "exécution qui écrit dans le même dossier. Un lot interrompu se finit par la "
+               "même\n"
+               "commande suivie de --reprendre.\n"
                "\n"
                "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste "
                "intact) ;\n"

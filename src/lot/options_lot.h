@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fourier/echelle_module.h"
+#include "fourier/fenetre_analyse.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,7 +18,17 @@ struct OptionsLot {
     std::optional<QString> dossier;  // dossier des sorties de plusieurs signaux
     std::optional<QString> liste;    // fichier des signaux, un chemin par ligne (« - » : entrée)
     std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
-    int nombreTaches = 0;            // 0 : un par cœur
+    std::optional<QString> arborescence; // racine des signaux, dont la sortie suit les dossiers
+    int nombreTaches = 0;                // 0 : un par cœur
+    std::optional<QString> fenetre;      // nom de la fenêtre d'analyse, texte tel que donné
+    std::optional<QString> echelle;      // échelle du module de l'image, texte tel que donné
+    FenetreAnalyse fenetreAnalyse = FenetreAnalyse::Rectangulaire;
+    EchelleModule echelleModule = EchelleModule::Lineaire;
+    bool images = false;                  // avec --dossier, l'image BMP de chaque signal aussi
+    bool ecraser = false;                 // remplacer un fichier existant
+    bool reprendre = false;               // avec --dossier, ne faire que les sorties qui manquent
+    bool aide = false;                    // afficher l'usage
+    bool version = false;                 // afficher la version
     std::optional<QString> sonagramme;    // image du sonagramme, .png ou .bmp
     std::optional<QString> sonagrammeCsv; // niveaux du sonagramme en CSV
     bool sonagrammes = false;             // avec --dossier, le sonagramme de chaque signal
@@ -25,10 +38,6 @@ struct OptionsLot {
     int tailleSonagramme = 0;             // 0 : celle qui convient au signal
     int pasSonagramme = 0;                // 0 : N/4, ou jugé quand N est connu
     int dynamiqueSonagramme = 0;          // 0 : 90 dB
-    bool images = false;                  // avec --dossier, l'image BMP de chaque signal aussi
-    bool ecraser = false;                 // remplacer un fichier existant
-    bool aide = false;                    // afficher l'usage
-    bool version = false;                 // afficher la version
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas
