@@ -73,8 +73,8 @@ void LotEntier(benchmark::State& etat, Banc& banc) {
 void SoxSpectrogram(benchmark::State& etat, Banc& banc) {
     Processus(etat, QStringLiteral("sox"),
               {banc.signal, QStringLiteral("-n"), QStringLiteral("spectrogram"),
-               QStringLiteral("-x"), QString::number(banc.sonagramme.trames),
-               QStringLiteral("-Y"), QStringLiteral("513"), QStringLiteral("-o"),
+               QStringLiteral("-x"), QString::number(banc.sonagramme.trames), QStringLiteral("-Y"),
+               QStringLiteral("513"), QStringLiteral("-o"),
                banc.dossier.filePath(QStringLiteral("sox.png"))});
 }
 
