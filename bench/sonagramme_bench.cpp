@@ -143,8 +143,7 @@ int main(int argc, char** argv) {
               std::pair{"CodagePng", &CodagePng},
               std::pair{"FenetreDeLaCommandeALImage", &FenetreDeLaCommandeALImage}}) {
             benchmark::RegisterBenchmark(nom, mesure, std::ref(banc))
-                ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.5);
+                ->Unit(benchmark::kMillisecond);
         }
         benchmark::RunSpecifiedBenchmarks();
     }
