@@ -98,7 +98,7 @@ void CodagePng(benchmark::State& etat, Banc& banc) {
     const QImage image = DessinerSonagramme(banc.sonagramme, TailleImageLot(banc.sonagramme),
                                             Palette::Couleurs, QLatin1Char(','));
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(OctetsImage(image, FormatImage::Png).size());
+        benchmark::DoNotOptimize(OctetsImageSonagramme(image, FormatImage::Png).size());
     }
 }
 

@@ -33,7 +33,7 @@ void EnregistrerSonagramme(const EtatAnalyse& etat, const QImage& image, Dialogu
         }
         EcrireTrace(etat, QStringLiteral(" : décision d'écraser le fichier ") + *nom);
     }
-    EcrireFichierRemplace(*nom, OctetsImage(image, *format));
+    EcrireFichierRemplace(*nom, OctetsImageSonagramme(image, *format));
     EcrireTrace(etat, QStringLiteral(" : enregistrement du sonagramme ") + *nom);
     dialogues.avertissement(QStringLiteral("Sonagramme enregistré sous le nom ") + *nom);
 }

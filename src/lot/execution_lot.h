@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct EtatAnalyse;
 class FenetreLot;
@@ -19,6 +20,12 @@ struct Sonagramme;
 struct SortiesSonagramme {
     std::optional<QString> image; // .png ou .bmp
     std::optional<QString> csv;
+};
+
+// Une image des résultats à écrire, et son format.
+struct ImageLot {
+    QString chemin;
+    FormatImage format = FormatImage::Bmp;
 };
 
 // Codes de sortie de sonagrix-lot.
@@ -45,14 +52,15 @@ public:
     // peut être codée.
     QByteArray octetsCsv() const;
     QByteArray octetsBmp() const;
+    QByteArray octetsImage(FormatImage format) const;
     // Sonagramme de la dernière analyse, demandé par les options : image (PNG ou BMP d'après
     // le nom) et CSV des niveaux. Calculé une fois, pendant la transformée.
     QByteArray octetsImageSonagramme(const QString& nom);
     QByteArray octetsCsvSonagramme();
-    // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
-    // (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est jamais
-    // remplacé, même un fichier créé pendant l'écriture.
-    int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
+    // Écrit le CSV, les images et le sonagramme demandés de la dernière analyse : LotReussi,
+    // LotRefuse (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est
+    // jamais remplacé, même un fichier créé pendant l'écriture.
+    int ecrireSorties(const std::optional<QString>& csv, const std::vector<ImageLot>& images,
                       bool ecraser, const EcrireMessage& ecrire,
                       const SortiesSonagramme& sonagramme = {});
 

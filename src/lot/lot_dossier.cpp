@@ -213,8 +213,9 @@ private:
                  QStringList& messages, bool& dit);
     // Les sorties d'un signal écrites sans nom et confiées au groupe ; faux si l'une d'elles
     // doit suivre l'écriture d'un fichier à la fois.
+    // nomSonagramme : le chemin du sonagramme parmi eux (vide sans --sonagrammes).
     bool deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                 const QStringList& chemins, bool& dit);
+                 const QStringList& chemins, const QString& nomSonagramme, bool& dit);
 
     const OptionsLot& options_;
     const QStringList& signaux_; // lue seulement : un accès non constant la détacherait
@@ -265,10 +266,12 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
     const QString base = plan_.base(*sous, signal);
     QStringList chemins{base + QStringLiteral(".csv")};
     if (options_.images) {
-        chemins << base + QStringLiteral(".bmp");
+        chemins << base + ExtensionImage(options_.formatImages);
     }
+    // Le sonagramme se reconnaît à son nom : l'image des résultats peut aussi être un PNG.
+    const QString nomSonagramme = options_.sonagrammes ? NomImageSonagramme(base) : QString();
     if (options_.sonagrammes) {
-        chemins << NomImageSonagramme(base);
+        chemins << nomSonagramme;
     }
     if (options_.reprendre) {
         // Ce qui est visible est entier : seules les sorties absentes sont refaites.
@@ -284,25 +287,31 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
         }
     }
     int code = analyse.analyser(signal, options_, ecrire);
-    if (code == LotReussi && deposer(analyse, i, *sous, chemins, dit)) {
+    if (code == LotReussi && deposer(analyse, i, *sous, chemins, nomSonagramme, dit)) {
         return; // le groupe, ou l'échec d'une écriture, dit l'issue
     }
     if (code == LotReussi) {
-        const auto chemin = [&chemins](const char* extension) {
-            const auto trouve =
-                std::find_if(chemins.begin(), chemins.end(), [extension](const QString& c) {
-                    return c.endsWith(QLatin1String(extension));
-                });
-            return trouve == chemins.end() ? std::nullopt : std::optional<QString>(*trouve);
-        };
-        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, ecrire,
-                                     {chemin(".png"), std::nullopt});
+        // Après --reprendre, seules les sorties absentes restent dans chemins.
+        std::optional<QString> csv;
+        std::vector<ImageLot> images;
+        SortiesSonagramme sonagramme;
+        for (const QString& c : chemins) {
+            if (c == nomSonagramme) {
+                sonagramme.image = c;
+            } else if (c.endsWith(QLatin1String(".csv"))) {
+                csv = c;
+            } else {
+                images.push_back({c, options_.formatImages});
+            }
+        }
+        code = analyse.ecrireSorties(csv, images, options_.ecraser, ecrire, sonagramme);
     }
     dire(code);
 }
 
 bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                               const QStringList& chemins, bool& dit) {
+                               const QStringList& chemins, const QString& nomSonagramme,
+                               bool& dit) {
     if (!options_.reprendre) {
         // Les mêmes refus, dans le même ordre, que l'écriture d'un fichier à la fois.
         if (RefusSorties(signaux_[static_cast<qsizetype>(i)], chemins)) {
@@ -334,12 +343,11 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
     }
     for (SortieEnAttente& sortie : livraison.sorties) {
         try {
-            // Le sonagramme est le seul PNG, l'image des résultats le seul BMP.
-            const QByteArray octets = sortie.chemin.endsWith(QLatin1String(".png"))
+            const QByteArray octets = sortie.chemin == nomSonagramme
                                           ? analyse.octetsImageSonagramme(sortie.chemin)
-                                      : sortie.chemin.endsWith(QLatin1String(".bmp"))
-                                          ? analyse.octetsBmp()
-                                          : analyse.octetsCsv();
+                                      : sortie.chemin.endsWith(QLatin1String(".csv"))
+                                          ? analyse.octetsCsv()
+                                          : analyse.octetsImage(options_.formatImages);
             erreur = sortie.fichier.ecrire(octets);
         } catch (const ErreurSignalee& e) {
             dit = true;

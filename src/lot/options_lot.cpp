@@ -1,6 +1,7 @@
 #include "lot/options_lot.h"
 
 #include "options/lecture_options.h"
+#include "options/refus_communs.h"
 #include "options/usage_options.h"
 #include "sonagramme/image_sonagramme.h"
 #include "sonagramme/reglages_sonagramme.h"
@@ -31,6 +32,7 @@ constexpr Option TableLot[] = {
     {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
      "écrit la transformée en CSV (séparateur « ; »)"},
     {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
+    {"png", "FICHIER", UnSignal, &OptionsLot::png, "écrit l'image des résultats en PNG"},
     {"ecraser", "", Toutes, &OptionsLot::ecraser,
      "remplace un fichier existant (sinon il est laissé tel quel)"},
     {"dossier", "DOSSIER", Dossier, &OptionsLot::dossier,
@@ -38,6 +40,8 @@ constexpr Option TableLot[] = {
      "(DOSSIER est créé s'il manque)"},
     {"images", "", Dossier, &OptionsLot::images,
      "avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp"},
+    {"format-image", "FORMAT", Dossier, &OptionsLot::formatImage,
+     "avec --images, format des images : bmp (par défaut) ou png"},
     {"liste", "FICHIER", Dossier, &OptionsLot::liste,
      "avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
      "(« - » : l'entrée standard)"},
@@ -81,7 +85,7 @@ constexpr int TachesMax = 1024;
 QString MessageFaute(const FauteLigne& faute) {
     switch (faute.genre) {
     case FauteLigne::Genre::OptionInconnue:
-        return QStringLiteral("Option inconnue : %1").arg(faute.argument);
+        return TexteOptionInconnue(faute.argument);
     case FauteLigne::Genre::OptionEnDouble:
         return QStringLiteral("Option donnée deux fois : %1").arg(faute.argument);
     case FauteLigne::Genre::ValeurManquante:
@@ -213,6 +217,18 @@ bool LireChoix(const std::optional<QString>& valeur, const char* option,
 constexpr std::array<EchelleModule, 2> Echelles = {EchelleModule::Lineaire,
                                                    EchelleModule::Decibels};
 
+constexpr std::array<FormatImage, 2> FormatsImage = {FormatImage::Bmp, FormatImage::Png};
+
+// --format-image ne dit rien sans --images.
+bool LireFormatImage(OptionsLot& options, QString& erreur) {
+    if (options.formatImage && !options.images) {
+        erreur = QStringLiteral("--format-image ne sert qu'avec --images");
+        return false;
+    }
+    return LireChoix(options.formatImage, "format-image", FormatsImage, NomFormatImage,
+                     FormatImageDepuisNom, options.formatImages, erreur);
+}
+
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
@@ -230,6 +246,10 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
     if (options.aide || options.version) {
         return options;
     }
+    if (const auto vide = PremierCheminVide<OptionsLot>(ligne, TableLot)) {
+        erreur = *vide;
+        return std::nullopt;
+    }
     if (const auto incompatibilite = Incompatibilite(options)) {
         erreur = *incompatibilite;
         return std::nullopt;
@@ -239,7 +259,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
                    options.fenetreAnalyse, erreur) ||
         !LireChoix(options.echelle, "echelle", Echelles, NomEchelle, EchelleDepuisNom,
                    options.echelleModule, erreur) ||
-        !LireSonagramme(options, erreur)) {
+        !LireFormatImage(options, erreur) || !LireSonagramme(options, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -253,7 +273,8 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 }
 
 bool DessineUneImage(const OptionsLot& options) {
-    return options.bmp || options.images || options.sonagramme || options.sonagrammes;
+    return options.bmp || options.png || options.images || options.sonagramme ||
+           options.sonagrammes;
 }
 
 bool CalculeUnSonagramme(const OptionsLot& options) {
@@ -265,21 +286,19 @@ QString UsageLot() {
     lignes.push_back({QStringLiteral("--"),
                       "fin des options : les noms qui suivent peuvent commencer par « - »"});
     return QStringLiteral(
-               "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
-               "                     [--sonagramme FICHIER] [--sonagramme-csv FICHIER]\n"
-               "                     [--taille N] [--pas H] [--dynamique D]\n"
-               "                     [--ecraser] [--] SIGNAL.wav\n"
-               "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] "
-               "[--taches N]\n"
-               "                     [--sonagrammes] [--taille N] [--pas H] [--dynamique D]\n"
-               "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
                "Usage : sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
-               "                     [--csv FICHIER] [--bmp FICHIER] [--ecraser] [--] SIGNAL.wav\n"
+               "                     [--csv FICHIER] [--bmp FICHIER] [--png FICHIER]\n"
+               "                     [--sonagramme FICHIER] [--sonagramme-csv FICHIER]\n"
+               "                     [--taille N] [--pas H] [--dynamique D] [--ecraser]\n"
+               "                     [--] SIGNAL.wav\n"
                "        sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
-               "                     [--images] [--ecraser | --reprendre] [--taches N]\n"
-               "                     [--arborescence RACINE] --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "                     [--images [--format-image FORMAT]] [--ecraser | "
+               "--reprendre]\n"
+               "                     [--sonagrammes] [--taille N] [--pas H] [--dynamique D]\n"
+               "                     [--taches N] [--arborescence RACINE] --dossier DOSSIER\n"
+               "                     [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
@@ -289,11 +308,11 @@ QString UsageLot() {
            TexteLignesUsage(lignes, LargeurEcritures) +
            QStringLiteral(
                "\n"
-               "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom "
-               "de base\n"
-               "suivi de .csv, sauf si un sonagramme est demandé. Les nombres suivent les "
-               "réglages\n"
-               "régionaux (virgule en français).\n"
+               "Sans --csv, --bmp ni --png, la transformée est écrite à côté du signal, sous "
+               "son\n"
+               "nom de base suivi de .csv, sauf si un sonagramme est demandé. Les nombres "
+               "suivent\n"
+               "les réglages régionaux (virgule en français).\n"
                "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
                "signaux de même nom de base sont refusés avant toute écriture ; les messages "
                "d'un\n"
