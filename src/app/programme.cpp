@@ -3,12 +3,15 @@
 #include "app/commande_quitter.h"
 #include "app/commandes_aide.h"
 #include "app/initialise.h"
+#include "ecoute/curseur_temporel.h"
+#include "ecoute/ecoute.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
 #include "results/commande_exporter.h"
 #include "results/tgraph_resultat.h"
 #include "state/etat_analyse.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
@@ -19,6 +22,12 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     sonagrix_->executer([&] { Initialise(*etat_, *sonagrix_, repertoireTravail, reglages); });
     graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
+    GroupeSignaux& signaux = sonagrix_->signaux();
+    curseur_ = std::make_unique<CurseurTemporel>(*etat_, *signaux.GraphTemp1, *signaux.GraphTemp2,
+                                                 *signaux.ScrollBar1);
+    ecoute_ = std::make_unique<Ecoute>(*etat_, *sonagrix_, *curseur_);
+    auto* arreter = sonagrix_->findChild<QAction*>(QStringLiteral("ArreterEcoute"));
+    ecoute_->surEnCours = [arreter](bool enCours) { arreter->setEnabled(enCours); };
 }
 
 Programme::~Programme() = default;
@@ -58,4 +67,16 @@ void Programme::sommaireAide() {
 
 void Programme::aideContextuelle() {
     aide_->AideContextuelle();
+}
+
+void Programme::ecouterIntervalle() {
+    ecoute_->ecouterIntervalle();
+}
+
+void Programme::ecouterSignal() {
+    ecoute_->ecouterSignal();
+}
+
+void Programme::arreterEcoute() {
+    ecoute_->arreter();
 }

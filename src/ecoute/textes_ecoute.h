@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Textes des avertissements de l'écoute.
+QString TexteAucuneSortie();      // pas de serveur son, ou aucun périphérique de sortie
+QString TexteServeurMuet();       // le serveur son ne répond pas à temps
+QString TexteFormatRefuse();      // la sortie ne sait jouer ni ce format ni une conversion
+QString TexteOuvertureRefusee();  // la sortie refuse de s'ouvrir (périphérique occupé…)
+QString TexteSortieInterrompue(); // la sortie cesse de jouer au milieu de l'écoute
