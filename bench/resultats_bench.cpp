@@ -1,8 +1,8 @@
 #include "common/format_nombre_reference.h"
 #include "common/windows1252.h"
 #include "fourier/phase_table.h"
-#include "results/csv_transformee.h"
-#include "results/rendu_resultat.h"
+#include "rendu/csv_transformee.h"
+#include "rendu/rendu_resultat.h"
 #include "state/etat_analyse.h"
 
 #include "plateforme_banc.h"

@@ -1,13 +1,32 @@
 #include "app/ligne_commande.h"
 
-#include "app/option_ecrite.h"
-#include "app/version.h"
+#include "demarrage/version.h"
+#include "options/lecture_options.h"
+#include "options/usage_options.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
 
 namespace {
+
+// Ce que les options de sonagrix demandent ; l'action est la première donnée.
+struct OptionsSonagrix {
+    bool aide = false;
+    bool version = false;
+};
+
+using Option = OptionDeclaree<OptionsSonagrix>;
+
+// Une seule forme : le programme et peut-être un fichier. Une option de plus : une ligne ici.
+constexpr unsigned FormeUnique = 1;
+constexpr Option TableSonagrix[] = {
+    {"aide", "", FormeUnique, &OptionsSonagrix::aide, "affiche ce texte", "help h"},
+    {"version", "", FormeUnique, &OptionsSonagrix::version, "affiche la version"},
+};
+static_assert(TableCoherente<OptionsSonagrix>(TableSonagrix));
+
+// Colonne des aides dans l'usage.
+constexpr int LargeurEcritures = 14;
 
 void Ecrire(std::FILE* flux, const QString& texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
@@ -23,38 +42,29 @@ LigneCommande Refus(const QString& erreur) {
 } // namespace
 
 LigneCommande LireLigneCommande(const QStringList& arguments) {
-    QCommandLineParser analyseur;
-    const QCommandLineOption aide(
-        QStringList{QStringLiteral("aide"), QStringLiteral("help"), QStringLiteral("h")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    analyseur.addOptions({aide, version});
-    const QString programme = QStringLiteral("sonagrix");
-
-    // Le premier argument qui décide l'emporte : une option avant « -- » ou un chemin vide.
-    const qsizetype finOptions = arguments.indexOf(QStringLiteral("--"));
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.isEmpty()) {
-            return Refus(QStringLiteral("chemin de fichier vide"));
-        }
-        const bool option = (finOptions < 0 || i < finOptions) &&
-                            argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-");
-        if (!option) {
+    // Tout argument qui commence par un tiret est une option, sauf « - » et ce qui suit « -- » ;
+    // le premier argument qui décide l'emporte : une option ou un chemin vide.
+    const LigneLue lue =
+        DecouperLigne<OptionsSonagrix>(arguments, TableSonagrix, ArgumentsOptions::ToutTiret);
+    for (std::size_t i = 0; i < lue.elements.size(); ++i) {
+        const ElementLu& element = lue.elements[i];
+        if (element.option < 0) {
+            if (element.texte.isEmpty()) {
+                return Refus(QStringLiteral("chemin de fichier vide"));
+            }
             continue;
         }
-        const bool reconnue =
-            analyseur.parse({programme, argument}) && OptionEcriteExactement(analyseur, argument);
-        if (!reconnue) {
-            return Refus(QStringLiteral("option inconnue « %1 »").arg(argument));
-        }
+        const Option& option = TableSonagrix[element.option];
         LigneCommande ligne;
-        ligne.action =
-            analyseur.isSet(version) ? LigneCommande::Action::Version : LigneCommande::Action::Aide;
+        ligne.action = option.champ == Option::Champ(&OptionsSonagrix::version)
+                           ? LigneCommande::Action::Version
+                           : LigneCommande::Action::Aide;
         return ligne;
     }
-    // Plus que des chemins, « - » compris, et peut-être « -- ».
-    analyseur.parse(QStringList{programme} + arguments);
-    const QStringList chemins = analyseur.positionalArguments();
+    if (lue.faute) {
+        return Refus(QStringLiteral("option inconnue « %1 »").arg(lue.faute->argument));
+    }
+    const QStringList chemins = ArgumentsLibres(lue);
     if (chemins.size() > 1) {
         return Refus(QStringLiteral("un seul fichier à la fois (%1 donnés)").arg(chemins.size()));
     }
@@ -67,20 +77,25 @@ LigneCommande LireLigneCommande(const QStringList& arguments) {
 }
 
 QString UsageSonagrix() {
-    return QStringLiteral(
-        "Usage : sonagrix [FICHIER.wav]\n"
-        "        sonagrix --aide | --version\n"
-        "\n"
-        "Montre le spectre d'un son court enregistré dans un fichier WAVE PCM\n"
-        "(8, 16, 24 ou 32 bits, mono ou stéréo).\n"
-        "\n"
-        "  FICHIER.wav   ouvert au démarrage comme par Fichier → Ouvrir signal (*.wav)\n"
-        "  --aide        affiche ce texte\n"
-        "  --version     affiche la version\n"
-        "  --            la suite est un nom de fichier, même s'il commence par « - »\n"
-        "\n"
-        "Le journal Sonagrix.log s'écrit dans le dossier de lancement.\n"
-        "Codes de sortie : 0 fin normale ; 1 aucun affichage graphique ; 2 arguments refusés.\n");
+    std::vector<LigneUsage> lignes{
+        {QStringLiteral("FICHIER.wav"),
+         "ouvert au démarrage comme par Fichier → Ouvrir signal (*.wav)"}};
+    for (const LigneUsage& ligne : LignesUsageDesOptions<OptionsSonagrix>(TableSonagrix)) {
+        lignes.push_back(ligne);
+    }
+    lignes.push_back(
+        {QStringLiteral("--"), "la suite est un nom de fichier, même s'il commence par « - »"});
+    return QStringLiteral("Usage : sonagrix [FICHIER.wav]\n"
+                          "        sonagrix --aide | --version\n"
+                          "\n"
+                          "Montre le spectre d'un son court enregistré dans un fichier WAVE PCM\n"
+                          "(8, 16, 24 ou 32 bits, mono ou stéréo).\n"
+                          "\n") +
+           TexteLignesUsage(lignes, LargeurEcritures) +
+           QStringLiteral("\n"
+                          "Le journal Sonagrix.log s'écrit dans le dossier de lancement.\n"
+                          "Codes de sortie : 0 fin normale ; 1 aucun affichage graphique ; 2 "
+                          "arguments refusés.\n");
 }
 
 int RepondreSansFenetre(const LigneCommande& ligne) {

@@ -1,8 +1,8 @@
 #include "app/affichage.h"
-#include "app/environnement.h"
 #include "app/ligne_commande.h"
-#include "app/preparer_application.h"
 #include "app/programme.h"
+#include "demarrage/environnement.h"
+#include "demarrage_fenetre/preparer_application.h"
 #include "mainwindow/dialogues_qt.h"
 #include "mainwindow/tsonagrix.h"
 

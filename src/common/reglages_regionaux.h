@@ -9,6 +9,8 @@ struct ReglagesRegionaux {
     QChar separateurDecimal = QLatin1Char(',');
     std::string formatDateCourte = "%d/%m/%Y"; // au sens de strftime
     std::string formatHeureLongue = "%H:%M:%S";
+
+    bool operator==(const ReglagesRegionaux&) const = default;
 };
 
 // Lit la locale en vigueur (setlocale(LC_ALL, "") doit avoir été appelé).

@@ -68,5 +68,12 @@ void Toile::texte(int x, int y, const QString& texte, const QFont& police, QColo
     peintre.setPen(couleur);
     peintre.setBackgroundMode(Qt::OpaqueMode);
     peintre.setBackground(pinceau_);
-    peintre.drawText(QPoint(x, y + peintre.fontMetrics().ascent()), texte);
+    // Le peintre d'une image de haute densité compte en pixels logiques : (x, y), en
+    // pixels de l'image, y est ramené ; le texte est rendu aux pixels de l'image.
+    const qreal densite = image_.devicePixelRatio();
+    if (densite == 1) {
+        peintre.drawText(QPoint(x, y + peintre.fontMetrics().ascent()), texte);
+    } else {
+        peintre.drawText(QPointF(x / densite, y / densite + peintre.fontMetrics().ascent()), texte);
+    }
 }

@@ -6,6 +6,13 @@
 #include <QPoint>
 #include <QString>
 
+// Abscisse ou ordonnée d'un dessin prévu en pixels logiques, en pixels d'une image de
+// densité donnée (1 : inchangée).
+struct PixelsImage {
+    qreal densite = 1;
+    int operator()(int logique) const { return densite == 1 ? logique : qRound(logique * densite); }
+};
+
 // Surface de dessin sur une QImage, avec les règles d'un crayon d'un pixel :
 // une ligne comprend son point de départ et exclut son point d'arrivée ; un rectangle
 // de (g, h) à (d, b) couvre les colonnes g à d − 1 et les lignes h à b − 1.
@@ -23,7 +30,8 @@ public:
     void rectangle(int g, int h, int d, int b);
     // Contour seul, au stylo.
     void cadre(int g, int h, int d, int b);
-    // Texte opaque sur la couleur du pinceau, coin haut gauche en (x, y).
+    // Texte opaque sur la couleur du pinceau, coin haut gauche en (x, y) (pixels de l'image,
+    // comme le reste ; la police garde sa taille logique).
     void texte(int x, int y, const QString& texte, const QFont& police, QColor couleur);
 
     QPoint position() const { return position_; }

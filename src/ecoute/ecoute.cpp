@@ -110,13 +110,15 @@ void Ecoute::ecouter(int32_t premiere, int32_t derniere, const QString& quoi) {
     derniere_ = derniere;
     entendues_ = 0;
     quoi_ = quoi;
-    nomBase_ = analyse_.NomBase;
-    nbPoints_ = analyse_.NbPoints;
+    extrait_ = extrait;
     preparerFil();
     const uint64_t numero = ++numero_;
     LecteurSon* lecteur = lecteur_;
+    // Le lecteur abandonne un serveur muet avant que la fenêtre ne cesse de l'attendre.
+    const std::chrono::milliseconds attente = delai * 3 / 4;
     QMetaObject::invokeMethod(
-        lecteur, [lecteur, numero, extrait] { lecteur->demarrer(numero, extrait); },
+        lecteur,
+        [lecteur, numero, extrait, attente] { lecteur->demarrer(numero, extrait, attente); },
         Qt::QueuedConnection);
     changerEtat(Etat::Demandee);
     garde_.start(delai);
@@ -168,7 +170,7 @@ void Ecoute::recevoir(const EvenementEcoute& e) {
                  QString::number(derniere_));
         break;
     case EvenementEcoute::Genre::Refusee:
-        abandonner(e.message);
+        abandonner(TexteRefus(e.refus));
         break;
     }
 }
@@ -207,5 +209,20 @@ void Ecoute::changerEtat(Etat etat) {
 }
 
 bool Ecoute::memeSignal() const {
-    return analyse_.SignalValide && analyse_.NomBase == nomBase_ && analyse_.NbPoints == nbPoints_;
+    const ExtraitEcoute& e = *extrait_;
+    if (!analyse_.SignalValide || analyse_.NbPoints < e.premiere + e.trames() - 1 ||
+        analyse_.NbVoies != e.signal.voies || analyse_.FreqEchant != e.signal.frequence ||
+        analyse_.BitsEch != e.signal.bits) {
+        return false;
+    }
+    // Un autre fichier de même forme diffère presque sûrement sur une trame sur 64.
+    for (int64_t i = 0; i < e.trames(); i += 64) {
+        const auto trame = static_cast<std::size_t>(e.premiere + i);
+        if (analyse_.Canal1[trame] != e.canal1[static_cast<std::size_t>(i)] ||
+            (!e.canal2.empty() &&
+             analyse_.Canal2[trame] != e.canal2[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class Fenetre;
 class QThread;
@@ -66,7 +67,6 @@ private:
     int32_t derniere_ = 0;
     int64_t entendues_ = 0;
     QString quoi_;
-    // Signal écouté, pour s'arrêter si un autre est ouvert.
-    QString nomBase_;
-    int32_t nbPoints_ = 0;
+    // Trames écoutées, pour s'arrêter si un autre signal est ouvert.
+    std::shared_ptr<const ExtraitEcoute> extrait_;
 };

@@ -1,6 +1,6 @@
 #include "ecoute/lecteur_son.h"
 
-#include "ecoute/textes_ecoute.h"
+#include "ecoute/sonde_serveur.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -45,19 +45,29 @@ LecteurSon::~LecteurSon() {
     fermer();
 }
 
-void LecteurSon::demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> extrait) {
+void LecteurSon::demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> extrait,
+                          std::chrono::milliseconds attente) {
     fermer();
     numero_ = numero;
-    // Le premier appel crée la liaison avec le serveur son : c'est ici qu'on peut attendre.
+    switch (SonderServeurSon(attente)) {
+    case ReponseServeur::Absent:
+        refuser(RefusEcoute::AucuneSortie);
+        return;
+    case ReponseServeur::Muet:
+        refuser(RefusEcoute::ServeurMuet);
+        return;
+    case ReponseServeur::Present:
+        break;
+    }
     const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
     if (peripherique.isNull()) {
-        refuser(TexteAucuneSortie());
+        refuser(RefusEcoute::AucuneSortie);
         return;
     }
     const std::optional<FormatEcoute> format =
         ChoisirFormat(extrait->signal, Capacites(peripherique));
     if (!format) {
-        refuser(TexteFormatRefuse());
+        refuser(RefusEcoute::FormatRefuse);
         return;
     }
     const QAudioFormat formatQt = FormatQt(*format);
@@ -73,7 +83,7 @@ void LecteurSon::demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> 
     connect(sortie_.get(), &QAudioSink::stateChanged, this, [this] { surEtat(); });
     sortie_->start(tampon_);
     if (sortie_->error() != QAudio::NoError || sortie_->state() == QAudio::StoppedState) {
-        refuser(TexteOuvertureRefusee());
+        refuser(RefusEcoute::OuvertureRefusee);
         return;
     }
     enCours_ = true;
@@ -129,16 +139,16 @@ void LecteurSon::surEtat() {
     // Un tampon vide en cours de route (IdleState) n'arrête rien : la suite arrive.
     if (enCours_ && sortie_->state() == QAudio::StoppedState &&
         sortie_->error() != QAudio::NoError) {
-        refuser(TexteSortieInterrompue());
+        refuser(RefusEcoute::SortieInterrompue);
     }
 }
 
-void LecteurSon::refuser(const QString& message) {
+void LecteurSon::refuser(RefusEcoute refus) {
     fermer();
     EvenementEcoute e;
     e.numero = numero_;
     e.genre = EvenementEcoute::Genre::Refusee;
-    e.message = message;
+    e.refus = refus;
     rapporter_(e);
 }
 

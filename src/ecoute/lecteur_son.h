@@ -2,9 +2,10 @@
 
 #include "ecoute/format_ecoute.h"
 #include "ecoute/octets_ecoute.h"
+#include "ecoute/textes_ecoute.h"
 
 #include <QObject>
-#include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,12 +20,12 @@ struct EvenementEcoute {
         Commencee, // la sortie joue ; format donne ce qu'elle reçoit
         Position,  // tramesEntendues : trames sorties du tampon de la sortie
         Finie,     // toutes les trames ont été jouées
-        Refusee,   // message : pourquoi rien ne joue (ou plus rien)
+        Refusee,   // refus : pourquoi rien ne joue (ou plus rien)
     };
     uint64_t numero = 0;
     Genre genre = Genre::Position;
     int64_t tramesEntendues = 0;
-    QString message;
+    RefusEcoute refus = RefusEcoute::AucuneSortie;
     FormatEcoute format;
 };
 
@@ -37,14 +38,17 @@ public:
     explicit LecteurSon(Rapporteur rapporter);
     ~LecteurSon() override;
 
-    void demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> extrait);
+    // Le serveur son est d'abord sondé, au plus attente : Qt Multimedia n'est appelé que
+    // s'il répond.
+    void demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> extrait,
+                  std::chrono::milliseconds attente);
     // Arrête l'écoute numero si c'est celle qui joue ; le son encore en tampon est perdu.
     void arreter(uint64_t numero);
 
 private:
     void relever();
     void surEtat();
-    void refuser(const QString& message);
+    void refuser(RefusEcoute refus);
     void fermer();
     int64_t tramesEntendues() const;
 

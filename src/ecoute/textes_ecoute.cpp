@@ -1,5 +1,21 @@
 #include "ecoute/textes_ecoute.h"
 
+QString TexteRefus(RefusEcoute refus) {
+    switch (refus) {
+    case RefusEcoute::AucuneSortie:
+        return TexteAucuneSortie();
+    case RefusEcoute::ServeurMuet:
+        return TexteServeurMuet();
+    case RefusEcoute::FormatRefuse:
+        return TexteFormatRefuse();
+    case RefusEcoute::OuvertureRefusee:
+        return TexteOuvertureRefusee();
+    case RefusEcoute::SortieInterrompue:
+        break;
+    }
+    return TexteSortieInterrompue();
+}
+
 QString TexteAucuneSortie() {
     return QStringLiteral("Aucune sortie son n'est disponible.");
 }

@@ -34,9 +34,25 @@ void ReleverMaximum(const CanalTFR& canal) {
     }
 }
 
+// Échantillon n pondéré, en précision étendue comme les papillons.
+long double Pondere(const CanalTFR& canal, int32_t n) {
+    return static_cast<long double>(canal.echantillons[n]) * canal.Poids[n];
+}
+
 // Premier étage (e = 1, w = 1) : somme et différence exactes sur les entiers, puis moitié.
 void PremierEtage(const CanalTFR& canal, int32_t H) {
     const int32_t* x = canal.echantillons;
+    if (canal.Poids != nullptr) {
+        for (int32_t d = 0; d < H; ++d) {
+            const long double a = Pondere(canal, d);
+            const long double b = Pondere(canal, d + H);
+            (*canal.TravailRe)[d] = static_cast<double>((a + b) * 0.5L);
+            (*canal.TravailIm)[d] = 0;
+            (*canal.TravailRe)[d + H] = static_cast<double>((a - b) * 0.5L);
+            (*canal.TravailIm)[d + H] = 0;
+        }
+        return;
+    }
     for (int32_t d = 0; d < H; ++d) {
         const int64_t a = x[d];
         const int64_t b = x[d + H];
@@ -157,6 +173,7 @@ void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace) {
     const int32_t H = N / 2;
     if (N == 1) {
         // La transformée d'un seul échantillon est l'échantillon lui-même.
+        // Le poids d'un échantillon seul vaut 1 : la fenêtre n'y change rien.
         (*canal.TravailRe)[0] = canal.echantillons[0];
         (*canal.TravailIm)[0] = 0;
         ReleverMaximum(canal);

@@ -31,7 +31,10 @@ using RappelProgression = std::function<void(const QString& libelle, float fract
 struct CanalTFR {
     const int32_t* echantillons = nullptr; // x[0] à x[N − 1] : premier échantillon de l'intervalle
     int32_t N = 0;                         // puissance de deux, 1 à 4096
-    int32_t IndiceZero = 0;                // (N − 1) div 2 : case de la fréquence nulle
+    // Poids p[0] à p[N − 1] de la fenêtre d'analyse (PoidsFenetre), ou nullptr pour la
+    // fenêtre rectangulaire : premier étage alors exact sur les entiers, comme toujours.
+    const double* Poids = nullptr;
+    int32_t IndiceZero = 0;              // (N − 1) div 2 : case de la fréquence nulle
     TableauTravail* TravailRe = nullptr; // résultat non tourné, case k à l'indice k
     TableauTravail* TravailIm = nullptr;
     TableauSpectre* SpectreRe = nullptr; // résultat tourné, simple précision
@@ -47,5 +50,6 @@ struct CanalTFR {
 int NombreEtages(int32_t N);
 
 // Transformée radix-2 du canal, chaque étage divisant par deux : Travail = X / N,
-// X[k] = Σ x[n]·e^(−2πi·k·n/N) avec 3,14159265 pour π ; puis Spectre[k] = case (k − Z) mod N.
+// X[k] = Σ p[n]·x[n]·e^(−2πi·k·n/N) avec 3,14159265 pour π (p = 1 sans poids) ;
+// puis Spectre[k] = case (k − Z) mod N.
 void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace);

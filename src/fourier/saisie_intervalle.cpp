@@ -79,3 +79,14 @@ void Ana1Click(EtatAnalyse& etat, Fenetre& fenetre) {
 void ExpoClick(EtatAnalyse& etat, Fenetre& fenetre) {
     SignalCharge(etat, fenetre.dialogues());
 }
+
+GestionnaireSaisie GestionnaireDeSaisie(Champ champ) {
+    switch (champ) {
+    case Champ::Ana1:
+        return &Ana1Change;
+    case Champ::Expo:
+        return &ExpoChange;
+    default:
+        return nullptr;
+    }
+}

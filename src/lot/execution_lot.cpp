@@ -7,10 +7,10 @@
 #include "lot/fenetre_lot.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
-#include "results/csv_transformee.h"
-#include "results/enregistrer_image.h"
-#include "results/fichier_existe.h"
-#include "results/rendu_resultat.h"
+#include "rendu/csv_transformee.h"
+#include "rendu/enregistrer_image.h"
+#include "rendu/fichier_existe.h"
+#include "rendu/rendu_resultat.h"
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
@@ -151,16 +151,27 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::opti
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
 
+int AvecRapportLot(const Ecrire& ecrire, const std::function<int()>& travail) {
+    try {
+        return travail();
+    } catch (...) {
+        ecrire(TexteErreur(std::current_exception()));
+        return LotEchecEcriture;
+    }
+}
+
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                 const Ecrire& ecrire) {
-    AnalyseLot analyse(reglages);
-    const int code = analyse.analyser(options.signal, options, ecrire);
-    if (code != LotReussi) {
-        return code;
-    }
-    std::optional<QString> csv = options.csv;
-    if (!csv && !options.bmp) {
-        csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
-    }
-    return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    return AvecRapportLot(ecrire, [&] {
+        AnalyseLot analyse(reglages);
+        const int code = analyse.analyser(options.signal, options, ecrire);
+        if (code != LotReussi) {
+            return code;
+        }
+        std::optional<QString> csv = options.csv;
+        if (!csv && !options.bmp) {
+            csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
+        }
+        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+    });
 }

@@ -42,6 +42,11 @@ private:
     std::unique_ptr<FenetreLot> fenetre_;
 };
 
+// Le rapport d'erreurs du lot : le travail d'un signal rend son code ; une exception qu'il
+// laisse passer (mémoire épuisée, faute du programme) est dite par ecrire avec le texte de la
+// boîte d'erreur de la fenêtre, et le signal compte comme un échec. Rien n'arrête le lot.
+int AvecRapportLot(const EcrireMessage& ecrire, const std::function<int()>& travail);
+
 // La forme à un signal : analyse puis écriture des fichiers demandés, nombres au
 // séparateur des réglages donnés. Chaque message destiné à l'utilisateur passe par ecrire.
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,

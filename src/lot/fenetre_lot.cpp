@@ -15,10 +15,8 @@ void FenetreLot::definirTexteChamp(Champ champ, const QString& texte) {
         return;
     }
     champs_[champ] = texte;
-    if (champ == Champ::Ana1) {
-        issue_ = Ana1Change(etat_, *this);
-    } else if (champ == Champ::Expo) {
-        issue_ = ExpoChange(etat_, *this);
+    if (const GestionnaireSaisie gestionnaire = GestionnaireDeSaisie(champ)) {
+        issue_ = gestionnaire(etat_, *this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/erreur_systeme.h"
 #include "lot/liste_signaux.h"
+#include "state/rapport_erreur.h"
 #include "wave/nom_base.h"
 
 #include <QDir>
@@ -68,17 +69,23 @@ bool CreerDossier(const QString& dossier, const EcrireMessage& ecrire) {
 }
 
 Resultat Traiter(AnalyseLot& analyse, const QString& signal, const OptionsLot& options,
-                 const QDir& dossier) {
+                 const QDir& dossier, const EssaiSignal& essai) {
     Resultat r;
     const EcrireMessage garder = [&r](const QString& message) { r.messages << message; };
-    r.code = analyse.analyser(signal, options, garder);
-    if (r.code == LotReussi) {
+    r.code = AvecRapportLot(garder, [&] {
+        if (essai) {
+            essai(signal);
+        }
+        const int code = analyse.analyser(signal, options, garder);
+        if (code != LotReussi) {
+            return code;
+        }
         const QString base = dossier.filePath(NomDeBase(signal));
-        r.code = analyse.ecrireSorties(
+        return analyse.ecrireSorties(
             base + QStringLiteral(".csv"),
             options.images ? std::optional<QString>(base + QStringLiteral(".bmp")) : std::nullopt,
             options.ecraser, garder);
-    }
+    });
     return r;
 }
 
@@ -117,7 +124,8 @@ int CoeursDisponibles() {
 }
 
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
-                    const EcrireMessage& ecrire, const AvancementLot& avancement) {
+                    const EcrireMessage& ecrire, const AvancementLot& avancement,
+                    const EssaiSignal& essai) {
     const std::optional<QStringList> lus = Signaux(options, ecrire);
     if (!lus) {
         return LotRefuse;
@@ -139,27 +147,41 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     std::size_t faits = 0;
     std::size_t prochain = 0;
     std::atomic<std::size_t> suivant{0};
+    // Les messages des signaux finis, dans l'ordre, tant que le suivant l'est ; sous verrou.
+    const auto ecrireDansLOrdre = [&] {
+        for (; prochain < total && resultats[prochain].fini; ++prochain) {
+            for (const QString& message : resultats[prochain].messages) {
+                EcrirePrefixe(signaux[static_cast<qsizetype>(prochain)], message, ecrire);
+            }
+            resultats[prochain].messages.clear();
+        }
+    };
+    // Ce qui a arrêté un travailleur hors du travail d'un signal (son état ne peut être
+    // alloué, par exemple) : les signaux qu'il n'a pas finis le disent à la fin.
+    std::optional<QString> panne;
     const auto travailleur = [&] {
-        AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
-        for (;;) {
-            const std::size_t i = suivant.fetch_add(1);
-            if (i >= total) {
-                return;
-            }
-            Resultat r = Traiter(analyse, signaux[static_cast<qsizetype>(i)], options, dossier);
-            const std::lock_guard garde(verrou);
-            resultats[i] = std::move(r);
-            resultats[i].fini = true;
-            ++faits;
-            for (; prochain < total && resultats[prochain].fini; ++prochain) {
-                for (const QString& message : resultats[prochain].messages) {
-                    EcrirePrefixe(signaux[static_cast<qsizetype>(prochain)], message, ecrire);
+        try {
+            AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
+            for (;;) {
+                const std::size_t i = suivant.fetch_add(1);
+                if (i >= total) {
+                    return;
                 }
-                resultats[prochain].messages.clear();
+                Resultat r =
+                    Traiter(analyse, signaux[static_cast<qsizetype>(i)], options, dossier, essai);
+                const std::lock_guard garde(verrou);
+                resultats[i] = std::move(r);
+                resultats[i].fini = true;
+                ++faits;
+                ecrireDansLOrdre();
+                if (avancement) {
+                    avancement(faits, total);
+                }
             }
-            if (avancement) {
-                avancement(faits, total);
-            }
+        } catch (...) {
+            const QString texte = TexteErreur(std::current_exception());
+            const std::lock_guard garde(verrou);
+            panne = panne.value_or(texte);
         }
     };
     const int demandes = options.nombreTaches > 0 ? options.nombreTaches : CoeursDisponibles();
@@ -168,11 +190,25 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
         travailleur();
     } else {
         std::vector<std::jthread> fils;
-        fils.reserve(taches);
-        for (std::size_t t = 0; t < taches; ++t) {
-            fils.emplace_back(travailleur);
+        try {
+            fils.reserve(taches);
+            for (std::size_t t = 0; t < taches; ++t) {
+                fils.emplace_back(travailleur);
+            }
+        } catch (...) {
+            // Le système refuse un fil de plus : ceux qui sont lancés font tout le travail.
+        }
+        if (fils.empty()) {
+            travailleur();
         }
     }
+    // Tous les travailleurs sont arrêtés : un signal qu'aucun n'a fini a échoué.
+    for (Resultat& r : resultats) {
+        if (!r.fini) {
+            r = {LotEchecEcriture, {panne.value_or(QStringLiteral("Erreur inattendue."))}, true};
+        }
+    }
+    ecrireDansLOrdre();
 
     const auto compter = [&resultats](int code) {
         return std::count_if(resultats.begin(), resultats.end(),

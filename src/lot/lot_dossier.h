@@ -10,6 +10,10 @@
 // Avancement : signaux terminés et nombre total ; appelé sous verrou, un appel à la fois.
 using AvancementLot = std::function<void(std::size_t faits, std::size_t total)>;
 
+// Appelé par le travailleur au début de chaque signal, avec son chemin : les tests y lèvent
+// une exception pour vérifier qu'elle n'arrête que ce signal.
+using EssaiSignal = std::function<void(const QString& signal)>;
+
 // Nombre de travailleurs par défaut : un par cœur permis à ce processus.
 int CoeursDisponibles();
 
@@ -17,8 +21,10 @@ int CoeursDisponibles();
 // nom de base, analysés en parallèle. Les messages d'un signal, précédés de son chemin,
 // sortent dans l'ordre des signaux quel que soit le nombre de travailleurs ; la dernière
 // ligne les compte. Rend 1 si une écriture a échoué, sinon 2 si un signal est refusé.
+// Une exception pendant un signal n'arrête que lui (AvecRapportLot).
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
-                    const EcrireMessage& ecrire, const AvancementLot& avancement = {});
+                    const EcrireMessage& ecrire, const AvancementLot& avancement = {},
+                    const EssaiSignal& essai = {});
 
 // L'une ou l'autre forme, selon --dossier.
 int LancerLot(const OptionsLot& options, const ReglagesRegionaux& reglages,

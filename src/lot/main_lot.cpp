@@ -1,6 +1,6 @@
-#include "app/environnement.h"
-#include "app/police_traduction.h"
-#include "app/version.h"
+#include "demarrage/environnement.h"
+#include "demarrage/police_traduction.h"
+#include "demarrage/version.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"
@@ -18,23 +18,9 @@ void Afficher(std::FILE* flux, const QString& texte) {
         std::fputc('\n', flux);
     }
 }
-// « --version » où qu'elle soit : répond avant tout le reste, sans affichage.
-bool DemandeVersion(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--version") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (DemandeVersion(argc, argv)) {
-        Afficher(stdout, TexteVersion(QStringLiteral("sonagrix-lot")));
-        return LotReussi;
-    }
     // Les options d'abord : la plate-forme graphique et les polices ne servent qu'à l'image.
     std::setlocale(LC_ALL, "");
     QStringList arguments;
@@ -47,6 +33,10 @@ int main(int argc, char** argv) {
         Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
         Afficher(stderr, QStringLiteral("Pour l'usage : sonagrix-lot --aide"));
         return LotRefuse;
+    }
+    if (options->version) {
+        Afficher(stdout, TexteVersion(QStringLiteral("sonagrix-lot")));
+        return LotReussi;
     }
     if (options->aide) {
         Afficher(stdout, UsageLot());

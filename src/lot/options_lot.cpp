@@ -1,32 +1,78 @@
 #include "lot/options_lot.h"
 
-#include "app/option_ecrite.h"
-
-#include <QCommandLineParser>
+#include "options/lecture_options.h"
+#include "options/usage_options.h"
 
 namespace {
+
+// Les deux formes de la commande : un signal, ou plusieurs avec --dossier.
+enum FormeLot : unsigned { UnSignal = 1, Dossier = 2, Toutes = UnSignal | Dossier };
+
+using Option = OptionDeclaree<OptionsLot>;
+
+// Les options, dans l'ordre de l'usage. Une option de plus : une ligne ici et son champ dans
+// OptionsLot. Dans la forme --dossier, une option de la seule forme à un signal est refusée
+// (et réciproquement), dans l'ordre de cette table.
+constexpr Option TableLot[] = {
+    {"debut", "N", Toutes, &OptionsLot::debut, "premier point de l'intervalle (1 par défaut)"},
+    {"exposant", "E", Toutes, &OptionsLot::exposant,
+     "exposant de la longueur d'analyse (par défaut : la plus grande\n"
+     "puissance de deux contenue dans le signal, au plus 4096 points)"},
+    {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
+     "écrit la transformée en CSV (séparateur « ; »)"},
+    {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
+    {"ecraser", "", Toutes, &OptionsLot::ecraser,
+     "remplace un fichier existant (sinon il est laissé tel quel)"},
+    {"dossier", "DOSSIER", Dossier, &OptionsLot::dossier,
+     "plusieurs signaux : DOSSIER/<nom de base>.csv pour chacun\n"
+     "(DOSSIER est créé s'il manque)"},
+    {"images", "", Dossier, &OptionsLot::images,
+     "avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp"},
+    {"liste", "FICHIER", Dossier, &OptionsLot::liste,
+     "avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
+     "(« - » : l'entrée standard)"},
+    {"taches", "N", Dossier, &OptionsLot::taches,
+     "avec --dossier, N signaux traités à la fois (par défaut un par\n"
+     "cœur)"},
+    {"aide", "", Toutes, &OptionsLot::aide, "affiche ce texte", "help h"},
+    {"version", "", Toutes, &OptionsLot::version, "affiche la version"},
+};
+static_assert(TableCoherente<OptionsLot>(TableLot));
+
+// Colonne des aides dans l'usage.
+constexpr int LargeurEcritures = 19;
 
 // Plus de travailleurs que cela n'apporte rien et épuiserait la mémoire (5 Mo chacun).
 constexpr int TachesMax = 1024;
 
-// Options qui vont ou ne vont pas avec --dossier.
+QString MessageFaute(const FauteLigne& faute) {
+    switch (faute.genre) {
+    case FauteLigne::Genre::OptionInconnue:
+        return QStringLiteral("Option inconnue : %1").arg(faute.argument);
+    case FauteLigne::Genre::OptionEnDouble:
+        return QStringLiteral("Option donnée deux fois : %1").arg(faute.argument);
+    case FauteLigne::Genre::ValeurManquante:
+        break;
+    }
+    return QStringLiteral("Valeur manquante après %1").arg(faute.argument);
+}
+
+// La première option, dans l'ordre de la table, qui ne sert pas dans la forme choisie.
 std::optional<QString> Incompatibilite(const OptionsLot& options) {
-    if (options.dossier) {
-        if (options.csv || options.bmp) {
+    const FormeLot forme = options.dossier ? Dossier : UnSignal;
+    for (const Option& option : TableLot) {
+        if ((option.formes & forme) != 0 || !OptionDonnee(options, option)) {
+            continue;
+        }
+        const QString ecriture = EcritureDansLUsage(option.nom, {});
+        if (forme == Dossier) {
             return QStringLiteral("%1 ne va pas avec --dossier : chaque fichier y prend le nom "
                                   "de base de son signal")
-                .arg(options.csv ? QStringLiteral("--csv") : QStringLiteral("--bmp"));
+                .arg(ecriture);
         }
-        return std::nullopt;
+        return QStringLiteral("%1 ne sert qu'avec --dossier").arg(ecriture);
     }
-    for (const auto& [presente, nom] :
-         {std::pair{options.images, "--images"}, std::pair{options.liste.has_value(), "--liste"},
-          std::pair{options.taches.has_value(), "--taches"}}) {
-        if (presente) {
-            return QStringLiteral("%1 ne sert qu'avec --dossier").arg(QLatin1String(nom));
-        }
-    }
-    if (options.signaux.size() > 1) {
+    if (forme == UnSignal && options.signaux.size() > 1) {
         return QStringLiteral("Un seul fichier signal est attendu (reçu aussi %1) ; "
                               "pour plusieurs signaux : --dossier DOSSIER")
             .arg(options.signaux[1]);
@@ -54,118 +100,21 @@ bool LireTaches(OptionsLot& options, QString& erreur) {
     return true;
 }
 
-QCommandLineOption AvecValeur(const char* nom) {
-    return QCommandLineOption(QLatin1String(nom), {}, QStringLiteral("valeur"));
-}
-
-// Les options de la commande, déclarées à Qt.
-struct Declaration {
-    QCommandLineOption debut = AvecValeur("debut");
-    QCommandLineOption exposant = AvecValeur("exposant");
-    QCommandLineOption csv = AvecValeur("csv");
-    QCommandLineOption bmp = AvecValeur("bmp");
-    QCommandLineOption dossier = AvecValeur("dossier");
-    QCommandLineOption liste = AvecValeur("liste");
-    QCommandLineOption taches = AvecValeur("taches");
-    QCommandLineOption images{QStringLiteral("images")};
-    QCommandLineOption ecraser{QStringLiteral("ecraser")};
-    QCommandLineOption aide{
-        QStringList{QStringLiteral("aide"), QStringLiteral("help"), QStringLiteral("h")}};
-    QCommandLineParser analyseur;
-    QString programme = QStringLiteral("sonagrix-lot");
-
-    Declaration() {
-        analyseur.addOptions(
-            {debut, exposant, csv, bmp, dossier, liste, taches, images, ecraser, aide});
-    }
-
-    // Vrai si Qt reconnaît l'argument comme une seule option écrite --nom (ou -h : Qt admet
-    // aussi --debut=5, -debut ou --h) ; aValeur dit alors si elle prend une valeur. Une
-    // valeur d'essai suit l'argument : une option à valeur la prend, une autre non.
-    bool reconnaitre(const QString& argument, bool& aValeur) {
-        if (!analyseur.parse({programme, argument, QStringLiteral("valeur")}) ||
-            !OptionEcriteExactement(analyseur, argument)) {
-            return false;
-        }
-        aValeur = analyseur.positionalArguments().isEmpty();
-        return true;
-    }
-
-    // Chaque argument jugé dans l'ordre, le premier refus l'emporte. Un argument qui n'est pas
-    // une option, ou tout ce qui suit « -- », est un signal ; une valeur est prise telle
-    // quelle, même si elle commence par un tiret. Rend les options et leurs valeurs à lire.
-    std::optional<QStringList> trier(const QStringList& arguments, QStringList& signaux,
-                                     QString& erreur) {
-        QStringList retenus{programme};
-        QStringList valeursDonnees;
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            const QString& argument = arguments[i];
-            if (argument == QLatin1String("--")) {
-                signaux << arguments.mid(i + 1);
-                break;
-            }
-            if (!argument.startsWith(QLatin1String("--")) && argument != QLatin1String("-h")) {
-                signaux << argument;
-                continue;
-            }
-            bool aValeur = false;
-            if (!reconnaitre(argument, aValeur)) {
-                erreur = QStringLiteral("Option inconnue : %1").arg(argument);
-                return std::nullopt;
-            }
-            retenus << argument;
-            if (!aValeur) {
-                continue;
-            }
-            if (valeursDonnees.contains(argument)) {
-                erreur = QStringLiteral("Option donnée deux fois : %1").arg(argument);
-                return std::nullopt;
-            }
-            if (i + 1 >= arguments.size()) {
-                erreur = QStringLiteral("Valeur manquante après %1").arg(argument);
-                return std::nullopt;
-            }
-            valeursDonnees << argument;
-            retenus << arguments[++i];
-        }
-        return retenus;
-    }
-
-    std::optional<QString> valeur(const QCommandLineOption& option) const {
-        return analyseur.isSet(option) ? std::optional<QString>(analyseur.value(option))
-                                       : std::nullopt;
-    }
-
-    // Les options triées, lues par Qt.
-    OptionsLot lire(const QStringList& retenus, const QStringList& signaux) {
-        analyseur.parse(retenus);
-        OptionsLot options;
-        options.signaux = signaux;
-        options.debut = valeur(debut);
-        options.exposant = valeur(exposant);
-        options.csv = valeur(csv);
-        options.bmp = valeur(bmp);
-        options.dossier = valeur(dossier);
-        options.liste = valeur(liste);
-        options.taches = valeur(taches);
-        options.images = analyseur.isSet(images);
-        options.ecraser = analyseur.isSet(ecraser);
-        options.aide = analyseur.isSet(aide);
-        return options;
-    }
-};
-
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
-    Declaration declaration;
-    QStringList signaux;
-    const std::optional<QStringList> retenus = declaration.trier(arguments, signaux, erreur);
-    if (!retenus) {
+    // Toute la ligne est lue d'abord : le premier refus l'emporte sur --aide et --version.
+    // Seules les écritures --nom, et -h, sont des options : « -debut » est un signal.
+    const LigneLue ligne =
+        DecouperLigne<OptionsLot>(arguments, TableLot, ArgumentsOptions::DoubleTiret);
+    if (ligne.faute) {
+        erreur = MessageFaute(*ligne.faute);
         return std::nullopt;
     }
-    OptionsLot options = declaration.lire(*retenus, signaux);
-    if (options.aide) {
+    OptionsLot options;
+    ReporterOptions<OptionsLot>(ligne, TableLot, options);
+    options.signaux = ArgumentsLibres(ligne);
+    if (options.aide || options.version) {
         return options;
     }
     if (const auto incompatibilite = Incompatibilite(options)) {
@@ -190,41 +139,39 @@ bool DessineUneImage(const OptionsLot& options) {
 }
 
 QString UsageLot() {
+    std::vector<LigneUsage> lignes = LignesUsageDesOptions<OptionsLot>(TableLot);
+    lignes.push_back({QStringLiteral("--"),
+                      "fin des options : les noms qui suivent peuvent commencer par « - »"});
     return QStringLiteral(
-        "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
-        "                     [--ecraser] [--] SIGNAL.wav\n"
-        "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] [--taches N]\n"
-        "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
-        "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
-        "\n"
-        "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir du point N\n"
-        "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
-        "\n"
-        "  --debut N          premier point de l'intervalle (1 par défaut)\n"
-        "  --exposant E       exposant de la longueur d'analyse (par défaut : la plus grande\n"
-        "                     puissance de deux contenue dans le signal, au plus 4096 points)\n"
-        "  --csv FICHIER      écrit la transformée en CSV (séparateur « ; »)\n"
-        "  --bmp FICHIER      écrit l'image des résultats en BMP\n"
-        "  --ecraser          remplace un fichier existant (sinon il est laissé tel quel)\n"
-        "  --dossier DOSSIER  plusieurs signaux : DOSSIER/<nom de base>.csv pour chacun\n"
-        "                     (DOSSIER est créé s'il manque)\n"
-        "  --images           avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp\n"
-        "  --liste FICHIER    avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
-        "                     (« - » : l'entrée standard)\n"
-        "  --taches N         avec --dossier, N signaux traités à la fois (par défaut un par\n"
-        "                     cœur)\n"
-        "  --aide             affiche ce texte\n"
-        "  --version          affiche la version\n"
-        "  --                 fin des options : les noms qui suivent peuvent commencer par « - »\n"
-        "\n"
-        "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom de base\n"
-        "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en français).\n"
-        "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
-        "signaux de même nom de base sont refusés avant toute écriture ; les messages d'un\n"
-        "signal sont précédés de son chemin et les autres signaux sont traités quand même ;\n"
-        "la dernière ligne compte les signaux traités, refusés et en échec d'écriture.\n"
-        "\n"
-        "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste intact) ;\n"
-        "2 signal inutilisable, valeur refusée, option incorrecte ou fichier déjà présent.\n"
-        "Avec --dossier : 1 si une écriture a échoué, sinon 2 si un signal a été refusé.\n");
+               "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
+               "                     [--ecraser] [--] SIGNAL.wav\n"
+               "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] "
+               "[--taches N]\n"
+               "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
+               "\n"
+               "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
+               "du point N\n"
+               "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
+               "\n") +
+           TexteLignesUsage(lignes, LargeurEcritures) +
+           QStringLiteral(
+               "\n"
+               "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom "
+               "de base\n"
+               "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en "
+               "français).\n"
+               "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
+               "signaux de même nom de base sont refusés avant toute écriture ; les messages "
+               "d'un\n"
+               "signal sont précédés de son chemin et les autres signaux sont traités quand "
+               "même ;\n"
+               "la dernière ligne compte les signaux traités, refusés et en échec d'écriture.\n"
+               "\n"
+               "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste "
+               "intact) ;\n"
+               "2 signal inutilisable, valeur refusée, option incorrecte ou fichier déjà "
+               "présent.\n"
+               "Avec --dossier : 1 si une écriture a échoué, sinon 2 si un signal a été "
+               "refusé.\n");
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-// Options de la commande sonagrix-lot.
+// Options de la commande sonagrix-lot, remplies d'après sa table (options_lot.cpp).
 struct OptionsLot {
     QString signal;                  // fichier WAVE à analyser (forme à un signal)
     QStringList signaux;             // fichiers WAVE donnés sur la ligne, avec --dossier
@@ -19,6 +19,7 @@ struct OptionsLot {
     bool images = false;             // avec --dossier, l'image BMP de chaque signal aussi
     bool ecraser = false;            // remplacer un fichier existant
     bool aide = false;               // afficher l'usage
+    bool version = false;            // afficher la version
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas

@@ -5,8 +5,28 @@
 #include <algorithm>
 #include <cstddef>
 
-// Un champ ajouté à l'état doit l'être ici aussi : la taille le rappelle.
-static_assert(sizeof(EtatAnalyse) == 4328264, "champ de EtatAnalyse à remettre à neuf");
+namespace {
+
+// Se convertit en n'importe quel type : sert à compter les champs d'un agrégat.
+struct NImporteQuoi {
+    template <class T> operator T() const; // NOLINT : jamais appelée
+};
+
+// Nombre de champs de l'agrégat T : le plus grand nombre de valeurs qui l'initialisent.
+template <class T, class... Valeurs> constexpr std::size_t NombreDeChamps() {
+    if constexpr (requires { T{Valeurs{}..., NImporteQuoi{}}; }) {
+        return NombreDeChamps<T, Valeurs..., NImporteQuoi>();
+    } else {
+        return sizeof...(Valeurs);
+    }
+}
+
+} // namespace
+
+// Un champ ajouté à l'état doit être remis à neuf ici aussi : le nombre des champs le
+// rappelle, quel que soit le compilateur ou leur ordre (un test compare aussi l'état remis à
+// neuf à un état neuf).
+static_assert(NombreDeChamps<EtatAnalyse>() == 43, "champ de EtatAnalyse à remettre à neuf");
 
 void RemettreANeuf(EtatAnalyse& etat) {
     const auto lues = static_cast<std::size_t>(

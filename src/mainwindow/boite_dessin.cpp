@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtMath>
 
 BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
     setObjectName(nomObjet);
@@ -12,7 +13,33 @@ BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(par
     image_.fill(palette().color(QPalette::Window));
 }
 
+bool BoiteDessin::ajusterImage() {
+    const qreal densite = devicePixelRatioF();
+    const QSize taille(qMax(1, qCeil(width() * densite)), qMax(1, qCeil(height() * densite)));
+    if (image_.size() == taille && image_.devicePixelRatio() == densite) {
+        return false;
+    }
+    image_ = QImage(taille, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(densite);
+    image_.fill(palette().color(QPalette::Window));
+    ++version_;
+    return true;
+}
+
+void BoiteDessin::imagePerdue() {
+    if (ajusterImage() && surImagePerdue) {
+        surImagePerdue();
+    }
+}
+
+ToileDeBoite BoiteDessin::toile() {
+    // Un tracé demandé avant l'événement de taille (boîte cachée) vise déjà la bonne taille.
+    ajusterImage();
+    return ToileDeBoite(image_, *this);
+}
+
 void BoiteDessin::effacer() {
+    ajusterImage();
     image_.fill(palette().color(QPalette::Window));
     ++version_;
     // Pas de repeinture immédiate : sous X chacune attend le serveur, et un tracé suit
@@ -30,15 +57,18 @@ void BoiteDessin::traceFini() {
 }
 
 void BoiteDessin::paintEvent(QPaintEvent*) {
+    if (image_.devicePixelRatio() != devicePixelRatioF()) {
+        // Densité changée sans événement d'écran : le tracé est refait hors de la peinture.
+        QMetaObject::invokeMethod(
+            this, [this] { imagePerdue(); }, Qt::QueuedConnection);
+    }
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
     versionPeinte_ = version_;
 }
 
 void BoiteDessin::resizeEvent(QResizeEvent*) {
-    // Comme une vue sans mémoire : un changement de taille la laisse vide.
-    image_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
-    image_.fill(palette().color(QPalette::Window));
+    imagePerdue();
 }
 
 void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
@@ -48,6 +78,9 @@ void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
 }
 
 bool BoiteDessin::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ScreenChangeInternal) {
+        imagePerdue(); // autre écran, peut-être d'une autre densité
+    }
     if (evenement->type() == QEvent::ToolTip && surSurvol) {
         auto* aide = static_cast<QHelpEvent*>(evenement);
         const QString texte = surSurvol(aide->pos());

@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <functional>
 
-// Boîte de dessin : les commandes dessinent dans une image de sa taille, que la
-// peinture recopie ; le dessin survit ainsi au passage d'une boîte modale.
+// Boîte de dessin : les commandes dessinent dans une image de sa taille en pixels de
+// l'écran (sa taille fois le rapport de pixels de l'écran), que la peinture recopie ; le
+// dessin survit ainsi au passage d'une boîte modale. Les coordonnées de la toile sont des
+// pixels de l'image : une ligne y fait un pixel de l'écran de large.
 class BoiteDessin;
 
 // Surface de dessin d'une boîte : à sa destruction, la boîte est marquée à repeindre.
@@ -31,14 +33,18 @@ public:
     // Efface au fond de la fenêtre ; la boîte est repeinte à la prochaine peinture.
     void effacer();
     // Surface de dessin sur l'image ; la boîte est repeinte quand le tracé est fini.
-    ToileDeBoite toile() { return ToileDeBoite(image_, *this); }
+    ToileDeBoite toile();
     const QImage& image() const { return image_; }
+    // Pixels de l'image par pixel de la boîte : 1, ou le rapport de l'écran en haute densité.
+    qreal densite() const { return image_.devicePixelRatio(); }
     // Vrai quand la dernière peinture a montré le dernier tracé.
     bool ecranAJour() const { return versionPeinte_ == version_; }
 
     std::function<void()> surClic;
     // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
     std::function<QString(QPoint)> surSurvol;
+    // L'image a dû être refaite, vide : nouvelle taille, autre écran, autre densité.
+    std::function<void()> surImagePerdue;
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -49,6 +55,10 @@ protected:
 private:
     friend class ToileDeBoite;
     void traceFini();
+    // Refait l'image vide si sa taille ou sa densité ne sont plus celles de la boîte ;
+    // vrai si elle a été refaite.
+    bool ajusterImage();
+    void imagePerdue();
 
     QImage image_;
     long version_ = 0;

@@ -55,3 +55,13 @@ void TracerSegment(Toile& toile, int x, int64_t y0, int64_t y1, int hauteur) {
     toile.deplacerA(x, static_cast<int>(y0));
     toile.ligneVers(x + 1, static_cast<int>(y1));
 }
+
+void TracerSegment(Toile& toile, int x0, int x1, int64_t y0, int64_t y1, int hauteur) {
+    if (x1 == x0 + 1) {
+        TracerSegment(toile, x0, y0, y1, hauteur);
+        return;
+    }
+    const int64_t limite = 4 * static_cast<int64_t>(hauteur) + 64;
+    toile.deplacerA(x0, static_cast<int>(std::clamp(y0, -limite, limite)));
+    toile.ligneVers(x1, static_cast<int>(std::clamp(y1, -limite, limite)));
+}

@@ -25,5 +25,9 @@ BandeAnalyse CalculerBande(int32_t v, int32_t largeur, int32_t debutAna, int32_t
 // tracées par leurs deux colonnes rognées à l'image, avec exactement les pixels de la ligne
 // de la toile : le tracé reste borné en temps et sans débordement.
 void TracerSegment(Toile& toile, int x, int64_t y0, int64_t y1, int hauteur);
+// Segment de (x0, y0) à (x1, y1), x1 > x0 : celui d'un pas d'une colonne quand x1 = x0 + 1 ;
+// plus large (haute densité), les ordonnées hors de toute mesure sont ramenées près de
+// l'image avant le tracé.
+void TracerSegment(Toile& toile, int x0, int x1, int64_t y0, int64_t y1, int hauteur);
 // La même décomposition en deux colonnes, quelle que soit la distance (pour la vérifier).
 void TracerSegmentEnColonnes(Toile& toile, int x, int64_t y0, int64_t y1, int hauteur);

@@ -1,6 +1,7 @@
 #include "mainwindow/groupe_fourier.h"
 
 #include "mainwindow/controles.h"
+#include "mainwindow/partage_place.h"
 #include "state/textes_initiaux.h"
 
 #include <QLabel>
@@ -9,8 +10,7 @@
 GroupeFourier::GroupeFourier(QWidget* parent)
     : QGroupBox(QStringLiteral("Domaine fréquentiel"), parent) {
     setObjectName(QStringLiteral("Fourier"));
-    setFixedHeight(231);
-    setMinimumWidth(782); // plus étroit, le canal 2 couvrirait le canal 1
+    setMinimumSize(LargeurMinimale, HauteurFourierDessin);
     // Positions absolues : les marges de titre du style ne déplacent aucun contrôle.
     Canal1FBox = creerCanal(QStringLiteral("Canal1FBox"), Module1, Phase1,
                             QStringLiteral("Module1"), QStringLiteral("Phase1"));
@@ -26,10 +26,23 @@ void GroupeFourier::resizeEvent(QResizeEvent* evenement) {
 }
 
 void GroupeFourier::placer() {
-    // Canal 1 ancré à gauche, canal 2 à droite, Panel12 en bas sur toute la largeur.
-    Canal1FBox->setGeometry(2, 15, 385, 195);
-    Canal2FBox->setGeometry(width() - 387, 15, 385, 195);
-    Panel12->setGeometry(2, 210, width() - 4, 19);
+    // Canal 1 ancré à gauche, canal 2 à droite, Panel12 en bas sur toute la largeur ; la
+    // barre et les bornes suivent les vues du canal 1, le bouton celles du canal 2.
+    const int largeur = LargeurCanal(width());
+    const int hauteur = height() - 36;
+    const int gauche2 = GaucheCanal2(width());
+    for (auto [boite, gauche] : {std::pair{Canal1FBox, 2}, std::pair{Canal2FBox, gauche2}}) {
+        boite->setGeometry(gauche, 15, largeur, hauteur);
+    }
+    const HauteursFrequence h = PartagerCanalFrequence(hauteur);
+    for (auto [module, phase] : {std::pair{Module1, Phase1}, std::pair{Module2, Phase2}}) {
+        module->setGeometry(2, 15, largeur - 4, h.module);
+        phase->setGeometry(2, 15 + h.module, largeur - 4, h.phase);
+    }
+    Panel12->setGeometry(2, height() - 21, width() - 4, 19);
+    ScrollBar2->setGeometry(RectangleBarreBord(largeur - 4));
+    DernFreq->setGeometry(RectangleChampDroit(largeur - 4));
+    LanceTFR->setGeometry(gauche2 + 5, 0, largeur - 16, 17);
 }
 
 QGroupBox* GroupeFourier::creerCanal(const QString& nomObjet, BoiteDessin*& module,
@@ -38,9 +51,7 @@ QGroupBox* GroupeFourier::creerCanal(const QString& nomObjet, BoiteDessin*& modu
     auto* boite = new QGroupBox(QStringLiteral("Canal %1").arg(nomObjet.mid(5, 1)), this);
     boite->setObjectName(nomObjet);
     module = new BoiteDessin(nomModule, boite);
-    module->setGeometry(2, 15, 381, 98);
     phase = new BoiteDessin(nomPhase, boite);
-    phase->setGeometry(2, 113, 381, 80);
     return boite;
 }
 
@@ -51,12 +62,10 @@ QWidget* GroupeFourier::creerPanneauBas() {
     PremFreq = NouveauChamp(QStringLiteral("PremFreq"), TexteInitial(Champ::PremFreq),
                             {0, 0, 65, 21}, panneau, true, true);
     ScrollBar2 = new BarreDefilement(QStringLiteral("ScrollBar2"), panneau);
-    ScrollBar2->setGeometry(64, 0, 257, 17);
     DernFreq = NouveauChamp(QStringLiteral("DernFreq"), TexteInitial(Champ::DernFreq),
                             {320, 0, 65, 21}, panneau, true, true);
     LanceTFR = new BoutonCommande(QStringLiteral("Lancer la transformation de Fourier"), panneau);
     LanceTFR->setObjectName(QStringLiteral("LanceTFR"));
-    LanceTFR->setGeometry(400, 0, 369, 17);
     QFont police(QStringLiteral("Arial Black"));
     police.setPixelSize(11);
     police.setBold(true);

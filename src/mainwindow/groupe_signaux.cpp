@@ -1,6 +1,7 @@
 #include "mainwindow/groupe_signaux.h"
 
 #include "mainwindow/controles.h"
+#include "mainwindow/partage_place.h"
 #include "state/textes_initiaux.h"
 
 #include <QResizeEvent>
@@ -21,12 +22,14 @@ QLabel* panneauRelief(const QString& nomObjet, QWidget* parent) {
     return panneau;
 }
 
-// Boîte d'un canal de hauteur h : vue en haut, panneau de 17 px ancré en bas.
+// Boîte d'un canal : vue en haut, panneau de 17 px ancré en bas, tous deux de la largeur de
+// la boîte moins ses bords ; la barre et le champ droit suivent la largeur du panneau.
 void placerCanal(QGroupBox& boite, QRect rectangle, BoiteDessin& vue, QWidget& panneau) {
     boite.setGeometry(rectangle);
     const int h = rectangle.height();
-    vue.setGeometry(2, 15, 381, std::max(0, h - 34));
-    panneau.setGeometry(2, h - 19, 381, 17);
+    const int largeur = rectangle.width() - 4;
+    vue.setGeometry(2, 15, largeur, std::max(0, h - 34));
+    panneau.setGeometry(2, h - 19, largeur, 17);
 }
 
 } // namespace
@@ -36,7 +39,7 @@ GroupeSignaux::GroupeSignaux(QWidget* parent)
     setObjectName(QStringLiteral("Signaux"));
     // Positions absolues : les marges de titre du style ne déplacent aucun contrôle. Plus
     // étroit, le canal 2 couvrirait le canal 1 ; plus bas, les vues n'auraient plus de place.
-    setMinimumSize(782, 17 + 34);
+    setMinimumSize(LargeurMinimale, HauteurSignauxMinimale);
     Canal1Box = creerCanal1();
     Canal2Box = creerCanal2();
     placer();
@@ -48,10 +51,13 @@ void GroupeSignaux::resizeEvent(QResizeEvent* evenement) {
 }
 
 void GroupeSignaux::placer() {
-    // Canal 1 ancré à gauche, canal 2 à droite ; seule la hauteur suit celle du groupe.
+    // Canal 1 ancré à gauche, canal 2 à droite ; les deux se partagent la largeur.
     const int h = height() - 17;
-    placerCanal(*Canal1Box, {2, 15, 385, h}, *GraphTemp1, *Panel10);
-    placerCanal(*Canal2Box, {width() - 387, 15, 385, h}, *GraphTemp2, *Panel11);
+    const int largeur = LargeurCanal(width());
+    placerCanal(*Canal1Box, {2, 15, largeur, h}, *GraphTemp1, *Panel10);
+    placerCanal(*Canal2Box, {GaucheCanal2(width()), 15, largeur, h}, *GraphTemp2, *Panel11);
+    ScrollBar1->setGeometry(RectangleBarreBord(Panel10->width()));
+    DernierPoint->setGeometry(RectangleChampDroit(Panel10->width()));
 }
 
 QGroupBox* GroupeSignaux::creerCanal1() {

@@ -4,6 +4,7 @@
 #include "fourier/moteur_tfr.h"
 #include "fourier/saisie_intervalle.h"
 #include "mainwindow/depot_fichier.h"
+#include "mainwindow/disposition_domaines.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
 #include "mainwindow/noms_accessibles.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues, CommandesProgramme& commandes)
     : etat_(etat), dialogues_(dialogues), commandes_(commandes),
@@ -42,15 +42,10 @@ TSonagrix::~TSonagrix() = default;
 
 void TSonagrix::creerControles() {
     auto* centre = new QWidget(this);
-    auto* disposition = new QVBoxLayout(centre);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
     Fichiers = new GroupeFichiers(centre);
     Signaux = new GroupeSignaux(centre);
     Fourier = new GroupeFourier(centre);
-    disposition->addWidget(Fichiers);
-    disposition->addWidget(Signaux, 1);
-    disposition->addWidget(Fourier);
+    new DispositionDomaines(centre, *Fichiers, *Signaux, *Fourier);
     Fichiers->creerChampsDeFenetre(centre);
     setCentralWidget(centre);
     StatusBar1 = new BarreEtat(this);
@@ -65,6 +60,15 @@ void TSonagrix::creerControles() {
         VueFrequentielle::Controles{*Fourier->Module1, *Fourier->Phase1, *Fourier->Module2,
                                     *Fourier->Phase2, *Fourier->ScrollBar2, *Fourier->PremFreq,
                                     *Fourier->DernFreq});
+    redessin_ =
+        std::make_unique<RedessinVues>(*vueTemporelle_, *vueFrequentielle_,
+                                       [this](const std::function<void()>& f) { executer(f); });
+    for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
+        b->surImagePerdue = [this] { redessin_->tempsPerdu(); };
+    }
+    for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
+        b->surImagePerdue = [this] { redessin_->frequencePerdue(); };
+    }
 }
 
 QAction* TSonagrix::action(QWidget* menu, const QString& nomObjet, const QString& legende,
@@ -125,9 +129,12 @@ void TSonagrix::connecter() {
     Signaux->ScrollBar1->envelopper = enveloppe;
     Fourier->ScrollBar2->envelopper = enveloppe;
 
-    Signaux->Ana1->surChangement = [this] { Ana1Change(etat_, *this); };
+    for (const Champ saisie : {Champ::Ana1, Champ::Expo}) {
+        champ(saisie)->surChangement = [this, gestionnaire = GestionnaireDeSaisie(saisie)] {
+            gestionnaire(etat_, *this);
+        };
+    }
     Signaux->Ana1->surClic = [this] { Ana1Click(etat_, *this); };
-    Signaux->Expo->surChangement = [this] { ExpoChange(etat_, *this); };
     Signaux->Expo->surClic = [this] { ExpoClick(etat_, *this); };
     Signaux->PremierPoint->surChangement = [this] { vueTemporelle_->PremierPointChange(); };
     Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };
@@ -177,7 +184,9 @@ void TSonagrix::ouvrirChemin(const QString& chemin) {
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {
+    redessin_->debutCommande();
     AvecRapportErreurs(dialogues_, commande);
+    redessin_->finCommande();
 }
 
 void TSonagrix::Imprimer1Click() {

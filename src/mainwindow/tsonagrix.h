@@ -5,6 +5,7 @@
 #include "mainwindow/groupe_fichiers.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
+#include "mainwindow/redessin_vues.h"
 #include "mainwindow/vue_frequentielle.h"
 #include "mainwindow/vue_temporelle.h"
 #include "state/fenetre.h"
@@ -82,4 +83,5 @@ private:
     BarreEtat* StatusBar1 = nullptr;
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
+    std::unique_ptr<RedessinVues> redessin_;
 };

@@ -13,6 +13,8 @@
 #include "state/fenetre.h"
 #include "state/signal_charge.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QColor Vert(0, 128, 0);
@@ -30,22 +32,24 @@ int YPhase(float phase, int hP) {
 }
 
 // Polyligne des cases first à last, x partant de x0 ; la première ligne finit où
-// le crayon se trouve déjà.
+// le crayon se trouve déjà. Abscisses prévues en pixels de la boîte, tracées en pixels de
+// l'image.
 template <typename FonctionY> void Courbe(BoiteDessin& boite, const Geometrie& g, FonctionY y) {
     ToileDeBoite toile = boite.toile();
+    const PixelsImage px{boite.densite()};
     toile.couleurStylo(Vert);
     if (g.first > g.last) {
         return;
     }
-    toile.deplacerA(g.x0, y(g.first));
+    toile.deplacerA(px(g.x0), y(g.first));
     int x = g.x0;
     for (int k = g.first; k <= g.last; ++k) {
-        toile.ligneVers(x, y(k));
+        toile.ligneVers(px(x), y(k));
         x += g.d;
     }
     if (g.caseUnique) {
         // Une ligne vers son propre point ne dessine rien : la case unique devient un point.
-        toile.ligneVers(g.x0 + 1, y(g.first));
+        toile.ligneVers(px(g.x0) + 1, y(g.first));
     }
 }
 
@@ -64,14 +68,16 @@ float FrequenceGrille(const EtatAnalyse& etat, const Geometrie& g, int pos, int 
 
 using Spectre = std::array<float, EtatAnalyse::CapaciteSpectre>;
 
-// Module, phase, axes, grille et étiquettes d'un canal.
-void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int largeur,
+// Module, phase, axes, grille et étiquettes d'un canal. Les demi-hauteurs sont celles des
+// images (pixels de l'écran) ; les écarts fixes du dessin (5, 10 pixels) y sont ramenés.
+void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int largeur, float maxModule,
                  BoiteDessin& module, BoiteDessin& phase, const Spectre& re, const Spectre& im) {
-    const int hM = module.height() / 2;
-    const int hP = phase.height() / 2;
+    const PixelsImage px{module.densite()};
+    const int hM = module.image().height() / 2;
+    const int hP = phase.image().height() / 2;
     Courbe(module, g, [&](int k) {
         return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
-                       etat.MaxModule);
+                       maxModule);
     });
     Courbe(phase, g, [&](int k) {
         const float phi = PhaseParTable(etat.TableCos, re[static_cast<std::size_t>(k)],
@@ -83,24 +89,24 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
     ToileDeBoite toilePhase = phase.toile();
     toileModule.couleurStylo(Noir);
     toilePhase.couleurStylo(Noir);
-    toileModule.deplacerA(10, hM + 1);
-    toileModule.ligneVers(largeur - 10, hM + 1);
-    toilePhase.deplacerA(10, hP);
-    toilePhase.ligneVers(largeur - 10, hP);
+    toileModule.deplacerA(px(10), hM + 1);
+    toileModule.ligneVers(px(largeur - 10), hM + 1);
+    toilePhase.deplacerA(px(10), hP);
+    toilePhase.ligneVers(px(largeur - 10), hP);
 
     // Étiquettes opaques sur le fond de la vue, police et couleur de la fenêtre.
     toileModule.couleurPinceau(module.palette().color(QPalette::Window));
     const QColor couleurTexte = module.palette().color(QPalette::WindowText);
     for (int i = -2; i <= 2; ++i) {
-        const int x = g.c + 10 + i * g.W4;
-        toileModule.deplacerA(x, 5);
-        toileModule.ligneVers(x, hM + 5);
-        toilePhase.deplacerA(x, 5);
-        toilePhase.ligneVers(x, hP + 5);
+        const int x = px(g.c + 10 + i * g.W4);
+        toileModule.deplacerA(x, px(5));
+        toileModule.ligneVers(x, hM + px(5));
+        toilePhase.deplacerA(x, px(5));
+        toilePhase.ligneVers(x, hP + px(5));
         const QString etiquette =
             FormatNombre(FrequenceGrille(etat, g, pos, i), 5, etat.Reglages.separateurDecimal) +
             QStringLiteral(" Hz");
-        toileModule.texte(x, hM + 10, etiquette, module.font(), couleurTexte);
+        toileModule.texte(x, hM + px(10), etiquette, module.font(), couleurTexte);
     }
 }
 
@@ -117,16 +123,31 @@ void VueFrequentielle::TraceTFR() {
     fenetre_.definirTexteChamp(Champ::PremFreq, QString::number(g.first));
     fenetre_.definirTexteChamp(Champ::DernFreq, QString::number(g.last));
 
-    if (etat_.MaxModule == 0) {
-        // Échelle 1 jusqu'à la prochaine transformée : l'avertissement ne revient pas.
-        etat_.MaxModule = 1;
-        fenetre_.dialogues().avertissement(QStringLiteral("Module du canal 1 constamment nul !!"));
+    float maxModule = etat_.MaxModule;
+    if (maxModule == 0) {
+        maxModule = 1;
+        if (!silencieux_) {
+            // Échelle 1 jusqu'à la prochaine transformée : l'avertissement ne revient pas.
+            etat_.MaxModule = 1;
+            fenetre_.dialogues().avertissement(
+                QStringLiteral("Module du canal 1 constamment nul !!"));
+        }
     }
-    TracerCanal(etat_, g, pos, largeur, c_.Module1, c_.Phase1, etat_.Spectre1Re, etat_.Spectre1Im);
+    TracerCanal(etat_, g, pos, largeur, maxModule, c_.Module1, c_.Phase1, etat_.Spectre1Re,
+                etat_.Spectre1Im);
     if (etat_.NbVoies == 2) {
-        TracerCanal(etat_, g, pos, largeur, c_.Module2, c_.Phase2, etat_.Spectre2Re,
+        TracerCanal(etat_, g, pos, largeur, maxModule, c_.Module2, c_.Phase2, etat_.Spectre2Re,
                     etat_.Spectre2Im);
     }
+    dessinees_ = true;
+}
+
+void VueFrequentielle::redessiner() {
+    if (!dessinees_ || !etat_.SignalValide) {
+        return;
+    }
+    const QScopedValueRollback<bool> silence(silencieux_, true);
+    TraceTFR();
 }
 
 void VueFrequentielle::ScrollBar2Change() {
@@ -140,4 +161,5 @@ void VueFrequentielle::effacer() {
     c_.Phase1.effacer();
     c_.Module2.effacer();
     c_.Phase2.effacer();
+    dessinees_ = false;
 }

@@ -23,6 +23,9 @@ public:
         : etat_(etat), fenetre_(fenetre), c_(controles) {}
 
     void TraceTFR();
+    // Après une nouvelle taille ou densité des vues : le tracé refait depuis l'état, sans
+    // boîte, seulement si les vues montraient une transformée.
+    void redessiner();
     void ScrollBar2Change();
     // Les quatre boîtes repeintes vides.
     void effacer();
@@ -31,4 +34,6 @@ private:
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
     Controles c_;
+    bool dessinees_ = false; // les vues montrent le dernier tracé
+    bool silencieux_ = false;
 };

@@ -10,6 +10,7 @@
 #include "state/fenetre.h"
 #include "state/signal_charge.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -27,15 +28,18 @@ int32_t VueTemporelle::derniereMontree() const {
 void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t largeur, int hBande,
                                 bool avecJauge) {
     const int32_t v = etat_.DebutVue;
-    const int hauteur = vue.height();
-    const int h = hauteur / 2;
     ToileDeBoite toile = vue.toile();
+    // En pixels de l'image : une trame par colonne de la boîte, l'ordonnée à la pleine
+    // résolution de l'écran.
+    const PixelsImage px{vue.densite()};
+    const int hauteur = vue.image().height();
+    const int h = hauteur / 2;
 
     const BandeAnalyse bande = CalculerBande(v, largeur, etat_.DebutAna, etat_.FinAna);
     if (bande.visible) {
         toile.couleurStylo(Aqua);
         toile.couleurPinceau(Aqua);
-        toile.rectangle(bande.gauche, 0, bande.droite, 2 * hBande);
+        toile.rectangle(px(bande.gauche), 0, px(bande.droite), 2 * hBande);
     }
 
     // Un signal plus court que la vue n'est tracé que sur ses trames.
@@ -49,7 +53,7 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
                 libelle, static_cast<float>(static_cast<long double>(k) / dernierK));
         }
         const int64_t suivant = OrdonneeEchantillon(canal[v + 1 + k], h, etat_.Crete);
-        TracerSegment(toile, 10 + k - 1, y, suivant, hauteur);
+        TracerSegment(toile, px(10 + k - 1), px(10 + k), y, suivant, hauteur);
         y = suivant;
     }
     if (avecJauge) {
@@ -62,21 +66,35 @@ void VueTemporelle::TraceTemp() {
         return;
     }
     c_.GraphTemp1.effacer();
+    dessinees_ = false;
     etat_.LargeurVue1 = c_.GraphTemp1.width() - 20;
-    const int h = c_.GraphTemp1.height() / 2;
+    // Demi-hauteur de la vue 1 en pixels de l'image : la bande des deux vues s'y arrête.
+    const int h = c_.GraphTemp1.image().height() / 2;
     // Un signal plus court que la vue n'a pas de défilement : maximum 0.
     c_.ScrollBar1.definirMaximum(std::max(0, etat_.NbPoints - 1 - etat_.LargeurVue1));
     c_.PremierPoint.definirTexte(QString::number(etat_.DebutVue + 1));
     c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
 
     ++traces_;
-    tracerCanal(c_.GraphTemp1, etat_.Canal1.data(), etat_.LargeurVue1, h, true);
+    tracerCanal(c_.GraphTemp1, etat_.Canal1.data(), etat_.LargeurVue1, h, !silencieux_);
     c_.GraphTemp2.effacer();
     if (etat_.NbVoies == 2) {
         etat_.LargeurVue2 = c_.GraphTemp2.width() - 20;
         tracerCanal(c_.GraphTemp2, etat_.Canal2.data(), etat_.LargeurVue2, h, false);
     }
-    fenetre_.panneau(1, QStringLiteral("Tracé temporel terminé."));
+    dessinees_ = true;
+    if (!silencieux_) {
+        fenetre_.panneau(1, QStringLiteral("Tracé temporel terminé."));
+    }
+}
+
+void VueTemporelle::redessiner() {
+    if (!dessinees_ || !etat_.SignalValide) {
+        return;
+    }
+    // Les gestionnaires imbriqués (maximum de la barre abaissé) tracent en silence aussi.
+    const QScopedValueRollback<bool> silence(silencieux_, true);
+    TraceTemp();
 }
 
 void VueTemporelle::ScrollBar1Change() {

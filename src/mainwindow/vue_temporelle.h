@@ -26,6 +26,9 @@ public:
         : etat_(etat), fenetre_(fenetre), c_(controles) {}
 
     void TraceTemp();
+    // Après une nouvelle taille ou densité des vues : le tracé refait depuis l'état, sans
+    // jauge ni message, seulement si les vues montraient un signal.
+    void redessiner();
     void ScrollBar1Change();
     void PremierPointChange();
     void DernierPointChange();
@@ -44,4 +47,6 @@ private:
     Fenetre& fenetre_;
     Controles c_;
     long traces_ = 0;
+    bool dessinees_ = false;  // les vues montrent le dernier tracé
+    bool silencieux_ = false; // tracé refait : ni jauge ni panneau
 };

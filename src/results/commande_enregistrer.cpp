@@ -1,8 +1,8 @@
 #include "results/commande_enregistrer.h"
 
 #include "common/fichier_atomique.h"
-#include "results/csv_transformee.h"
-#include "results/fichier_existe.h"
+#include "rendu/csv_transformee.h"
+#include "rendu/fichier_existe.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"

@@ -1,6 +1,6 @@
 #include "results/tgraph_resultat.h"
 
-#include "results/enregistrer_image.h"
+#include "rendu/enregistrer_image.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"

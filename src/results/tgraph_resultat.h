@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/rendu_resultat.h"
+#include "rendu/rendu_resultat.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -86,6 +86,9 @@ struct EtatAnalyse {
     // Ajouts propres à cette réalisation
     ReglagesRegionaux Reglages;    // lus une fois au démarrage
     bool JournalDesactive = false; // le journal n'a pu être créé : les entrées sont omises
+
+    // Champ par champ, pour vérifier qu'un état remis à neuf vaut un état neuf.
+    bool operator==(const EtatAnalyse&) const = default;
 };
 
 // Copie de NomBase, pour la fenêtre de résultats.

@@ -44,6 +44,11 @@ private:
     Balise balise_{'1', '2', '3', '4'};
 };
 
+// Octets examinés au plus par la recherche du mot « data » (quand le parcours des sections
+// n'atteint pas la section) : bien plus que n'importe quel en-tête abîmé, et peu de
+// millisecondes.
+inline constexpr int64_t OctetsCherchesAuPlus = int64_t{1} << 20;
+
 // WAVE_FORMAT_EXTENSIBLE : le vrai format est le GUID SubFormat, à l'octet 24 du contenu
 // d'une section format d'au moins 40 octets.
 inline constexpr int32_t CodeExtensible = 0xFFFE;

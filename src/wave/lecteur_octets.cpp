@@ -7,12 +7,18 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Un tube, une prise, un périphérique ou un dossier est refusé avant toute lecture.
 LecteurOctets::LecteurOctets(const QString& chemin)
     : descripteur_(OuvrirFichierOrdinaire(chemin, O_RDONLY)),
-      tampon_(std::make_unique<uint8_t[]>(TailleTampon)) {}
+      tampon_(std::make_unique<uint8_t[]>(TailleTampon)) {
+    struct stat infos {};
+    if (::fstat(descripteur_, &infos) == 0) {
+        taille_ = static_cast<int64_t>(infos.st_size);
+    }
+}
 
 LecteurOctets::~LecteurOctets() {
     ::close(descripteur_);
@@ -29,6 +35,7 @@ bool LecteurOctets::recharger() {
     }
     position_ = 0;
     fin_ = static_cast<size_t>(lus);
+    octetsObtenus_ += lus;
     return lus > 0;
 }
 
@@ -82,6 +89,7 @@ bool LecteurOctets::lireA(int64_t cible, uint8_t* destination, size_t n) {
                 break; // fin du fichier, ou fichier sans position (tube) : rien de plus
             }
             finCache_ += static_cast<size_t>(lus);
+            octetsObtenus_ += lus;
         }
         if (finCache_ < n) {
             return false;

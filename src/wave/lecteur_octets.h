@@ -40,6 +40,13 @@ public:
     // Position, depuis le début du fichier, du prochain octet rendu.
     int64_t position() const { return origine_ + static_cast<int64_t>(position_); }
 
+    // Taille réelle du fichier en octets, lue à l'ouverture.
+    int64_t taille() const { return taille_; }
+
+    // Octets obtenus du système depuis l'ouverture (lectures en ordre et directes) : ce
+    // que la lecture d'un en-tête a vraiment coûté.
+    int64_t octetsObtenus() const { return octetsObtenus_; }
+
     // Le prochain octet rendu sera celui de cette position.
     void allerA(int64_t cible);
 
@@ -55,6 +62,8 @@ private:
     bool recharger();
 
     int descripteur_ = -1;
+    int64_t taille_ = 0;
+    int64_t octetsObtenus_ = 0;
     std::unique_ptr<uint8_t[]> tampon_;
     size_t position_ = 0;
     size_t fin_ = 0;

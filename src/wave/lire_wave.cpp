@@ -21,6 +21,10 @@ class LectureWave {
 public:
     LectureWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi)
         : lecteur_(chemin), etat_(etat), fenetre_(fenetre), suivi_(suivi) {}
+    // Le coût de la lecture est connu même quand une erreur l'interrompt.
+    ~LectureWave() { suivi_.octetsObtenus = lecteur_.octetsObtenus(); }
+    LectureWave(const LectureWave&) = delete;
+    LectureWave& operator=(const LectureWave&) = delete;
 
     void executer();
 
@@ -94,7 +98,9 @@ bool LectureWave::lireBalisesRiff() {
     }
 
     etape(QStringLiteral("Test section format"));
-    const bool format = BaliseEst(lireBalise(), "fmt ") || chercherFormat();
+    // Après une balise RIFF ou WAVE ratée, rien n'est cherché plus loin : un gros fichier
+    // qui n'est pas un WAVE est refusé sur ses douze premiers octets.
+    const bool format = BaliseEst(lireBalise(), "fmt ") || (riff && wave && chercherFormat());
     if (format) {
         message(QStringLiteral("Section format présente"));
     }
@@ -202,8 +208,14 @@ void LectureWave::chercherData() {
         return;
     }
     FenetreRecherche fenetre;
-    while (!fenetre.trouve("data") && !lecteur_.finFichier()) {
+    int64_t examines = 0;
+    while (!fenetre.trouve("data") && examines < OctetsCherchesAuPlus && !lecteur_.finFichier()) {
         fenetre.pousser(lecteur_.lireOctet());
+        ++examines;
+    }
+    if (!fenetre.trouve("data") && examines == OctetsCherchesAuPlus) {
+        // Au-delà, l'issue est celle d'un fichier où le mot manque : la fin est atteinte.
+        lecteur_.allerA(std::max(lecteur_.taille(), lecteur_.position()));
     }
     if (!fenetre.trouve("data")) {
         // L'étape suivante lira au-delà de la fin et terminera la commande.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 struct EtatAnalyse;
 class Fenetre;
@@ -15,6 +16,7 @@ void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre);
 // Étapes franchies par une lecture, connues même quand une erreur l'interrompt.
 struct SuiviLecture {
     bool volumeCalcule = false; // trames comptées et durée déterminée : reste le décodage
+    int64_t octetsObtenus = 0;  // octets lus du fichier, erreur comprise
 };
 // La même lecture, suivie.
 void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi);

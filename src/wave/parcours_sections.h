@@ -23,8 +23,13 @@ struct SectionTrouvee {
     uint32_t longueur = 0;
 };
 
+// Sections passées au plus par un parcours : un vrai fichier en a quelques-unes, un fichier
+// de zéros une tous les 8 octets ; le parcours d'un en-tête hostile reste ainsi borné.
+inline constexpr int SectionsParcourues = 4096;
+
 // Première section d'identifiant id atteinte en partant de la section à la position
 // depart. Vide quand le parcours ne peut pas l'atteindre : un en-tête de section coupé par
-// la fin du fichier, ou une longueur qui mène au-delà de la fin.
+// la fin du fichier, une longueur qui mène au-delà de la fin, ou plus de
+// SectionsParcourues sections passées.
 std::optional<SectionTrouvee> ChercherSection(const LectureDirecte& lire, int64_t depart,
                                               const char (&id)[5]);

@@ -48,6 +48,10 @@ TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
          Action::Lancer,
          ici + QStringLiteral("/--aide"),
          {}},
+        {{QStringLiteral("--"), QStringLiteral("--version")},
+         Action::Lancer,
+         ici + QStringLiteral("/--version"),
+         {}},
         {{QStringLiteral("--ouvrir")},
          Action::Refus,
          {},
@@ -169,6 +173,37 @@ TEST(LigneCommande, AideVersionEtRefusSansAffichage) {
     const Sortie sansEcran = LancerSansAffichage(sonagrix, {QStringLiteral("son.wav")});
     EXPECT_EQ(sansEcran.code, 1);
     EXPECT_FALSE(sansEcran.erreurs.isEmpty());
+}
+
+// « --version » n'est une option qu'à sa place d'option : après « -- » c'est un nom de
+// fichier, après une option à valeur c'est sa valeur (le lot l'y voyait partout).
+TEST(LigneCommande, VersionSeulementALaPlaceDUneOption) {
+    QTemporaryDir dossier;
+    const QString lot = QStringLiteral(SONAGRIX_LOT);
+    const Sortie apresFin =
+        LancerSansAffichage(lot, {QStringLiteral("--"), QStringLiteral("--version")});
+    EXPECT_EQ(apresFin.code, 2);
+    EXPECT_EQ(apresFin.sortie, QString());
+    EXPECT_EQ(apresFin.erreurs,
+              QStringLiteral("Fichier introuvable.\n")); // le signal « --version »
+
+    const QString csv = dossier.filePath(QStringLiteral("--version"));
+    const Sortie valeur = LancerSansAffichage(
+        lot, {QStringLiteral("--csv"), csv, dossier.filePath(QStringLiteral("absent.wav"))});
+    EXPECT_EQ(valeur.code, 2);
+    EXPECT_EQ(valeur.sortie, QString());
+    const Sortie valeurNue =
+        LancerSansAffichage(lot, {QStringLiteral("--csv"), QStringLiteral("--version"),
+                                  dossier.filePath(QStringLiteral("absent.wav"))});
+    EXPECT_EQ(valeurNue.code, 2);
+    EXPECT_EQ(valeurNue.sortie, QString());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("--version")));
+
+    // sonagrix : un nom de fichier, qui demande la fenêtre, absente ici.
+    const Sortie fenetre = LancerSansAffichage(QStringLiteral(SONAGRIX_PROGRAMME),
+                                               {QStringLiteral("--"), QStringLiteral("--version")});
+    EXPECT_EQ(fenetre.code, 1);
+    EXPECT_EQ(fenetre.sortie, QString());
 }
 
 // Le vrai programme, lancé avec un chemin relatif : il ouvre le fichier une fois démarré.

@@ -2,6 +2,7 @@
 #include "support/fichiers_test.h"
 
 #include "common/erreur_signalee.h"
+#include "support/sous_nobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,8 +80,9 @@ TEST(FichierAtomique, CheminQuiEstUnDossierNeLaissePasDeTemporaire) {
 }
 
 TEST(FichierAtomique, EchecsDeDroitsLaissentLAncienFichierIntact) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "les droits ne bloquent pas root";
+    if (EstRoot()) {
+        RelancerSousNobody(); // les droits ne bloquent pas root
+        return;
     }
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("t.csv"));

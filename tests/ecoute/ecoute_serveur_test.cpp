@@ -29,6 +29,7 @@ protected:
         d.echantillons = echantillons;
         p.fenetre().ouvrirChemin(dossier.ecrire(QStringLiteral("ecoute.wav"), OctetsWave(d)));
         ASSERT_TRUE(p.etat().SignalValide);
+        p.dialogues.oublier(); // « La longueur d'analyse est limitée… » d'un long signal
     }
 
     Ecoute& ecoute() { return p.programme->ecoute(); }
@@ -160,4 +161,83 @@ TEST_F(EcouteServeur, SignalStereoDuPointDeGaucheALaFin) {
     EXPECT_TRUE(journal.contains(QStringLiteral(
         " : début d'écoute du signal, trames 2001 à 8000 (16 bits, stéréo, 8000 Hz)")));
     EXPECT_EQ(journal.constLast(), QStringLiteral(" : fin d'écoute du signal à la trame 8000"));
+}
+
+TEST_F(EcouteServeur, VingtQuatreBitsEnvoyesSansPerteEntendusAUnPasPres) {
+    std::vector<int32_t> signal = Bruit(4096, 17, 8000000);
+    signal[0] = 8388607;
+    signal[1] = -8388608;
+    ouvrir(1, 24, signal);
+
+    EnregistrementMoniteur moniteur(*serveur);
+    ASSERT_TRUE(moniteur.demarre());
+    p.menu(QStringLiteral("EcouterIntervalle"));
+    attendreLaFin();
+    const std::vector<int16_t> enregistre = moniteur.arreter();
+
+    // Le puits est en 16 bits : le serveur réduit les 32 bits reçus.
+    std::vector<int32_t> sur16;
+    for (int32_t s : signal) {
+        sur16.push_back(s / 256);
+    }
+    const std::vector<int32_t> recu =
+        Canal(enregistre, 0, AlignementParCorrelation(enregistre, 2, 0, sur16), sur16.size());
+    for (std::size_t k = 0; k < sur16.size(); ++k) {
+        ASSERT_LE(std::abs(recu[k] - sur16[k]), 1) << "trame " << k + 1;
+    }
+    EXPECT_TRUE(p.messagesJournal().contains(QStringLiteral(
+        " : début d'écoute de l'intervalle, trames 1 à 4096 (32 bits, mono, 8000 Hz)")));
+}
+
+TEST_F(EcouteServeur, EchapArreteLEcouteEtSeulementPendantElle) {
+    ouvrir(1, 16, Bruit(24000, 19));
+    QAction* arreter = entree("ArreterEcoute");
+    QTest::keyClick(&p.fenetre(), Qt::Key_Escape);
+    EXPECT_EQ(p.messagesJournal().filter(QStringLiteral("écoute")), QStringList{});
+
+    p.menu(QStringLiteral("EcouterSignal"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.programme->curseurEcoute().colonne().has_value(), 10000);
+    ASSERT_TRUE(arreter->isEnabled());
+    QTest::keyClick(&p.fenetre(), Qt::Key_Escape);
+    EXPECT_FALSE(ecoute().enCours());
+    EXPECT_FALSE(arreter->isEnabled());
+    EXPECT_EQ(p.programme->curseurEcoute().colonne(), std::nullopt);
+    const QString derniere = p.messagesJournal().constLast();
+    EXPECT_TRUE(derniere.startsWith(QStringLiteral(" : arrêt de l'écoute du signal à la trame ")))
+        << derniere.toStdString();
+    // Le lecteur arrêté ne rapporte plus rien : ni curseur ni ligne de fin.
+    QTest::qWait(300);
+    EXPECT_EQ(p.messagesJournal().constLast(), derniere);
+    EXPECT_EQ(p.programme->curseurEcoute().colonne(), std::nullopt);
+    EXPECT_EQ(p.dialogues.textes(DialoguesScript::Genre::Avertissement), QStringList{});
+    EXPECT_EQ(p.dialogues.erreurs(), QStringList{});
+}
+
+TEST_F(EcouteServeur, UneNouvelleEcouteOuUnAutreFichierArreteLaPrecedente) {
+    ouvrir(1, 16, Bruit(24000, 23));
+    p.menu(QStringLiteral("EcouterSignal"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.programme->curseurEcoute().colonne().has_value(), 10000);
+    p.menu(QStringLiteral("EcouterIntervalle"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.programme->curseurEcoute().colonne().has_value(), 10000);
+    ouvrir(1, 16, Bruit(24000, 29));
+    QTRY_VERIFY_WITH_TIMEOUT(!ecoute().enCours(), 10000);
+    const QStringList lignes = p.messagesJournal().filter(QStringLiteral("écoute"));
+    ASSERT_EQ(lignes.size(), 4) << lignes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral(" : début d'écoute du signal")));
+    EXPECT_TRUE(lignes[1].startsWith(QStringLiteral(" : arrêt de l'écoute du signal")));
+    EXPECT_TRUE(lignes[2].startsWith(QStringLiteral(" : début d'écoute de l'intervalle")));
+    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral(" : arrêt de l'écoute de l'intervalle")))
+        << lignes[3].toStdString();
+}
+
+TEST(Ecoute, SansSignalLeMessageHabituel) {
+    ProgrammeTest p;
+    for (const char* commande : {"EcouterIntervalle", "EcouterSignal"}) {
+        p.dialogues.oublier();
+        p.menu(QString::fromLatin1(commande));
+        EXPECT_EQ(p.dialogues.avertissements(),
+                  QStringList{QStringLiteral("Il n'y a pas de fichier WAVE PCM valide chargé")});
+        EXPECT_FALSE(p.programme->ecoute().enCours());
+    }
+    EXPECT_EQ(p.messagesJournal().filter(QStringLiteral("écoute")), QStringList{});
 }

@@ -3,7 +3,7 @@
 // CSV et image enregistrés à travers un lien. Aucun octet d'un autre fichier ne change et
 // rien n'attend.
 #include "fiabilite/session_fautes.h"
-#include "results/csv_transformee.h"
+#include "rendu/csv_transformee.h"
 #include "support/garde_tube.h"
 #include "support/impression_qt.h"
 #include "support/instantane_dossier.h"

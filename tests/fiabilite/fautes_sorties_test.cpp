@@ -3,7 +3,7 @@
 // rien n'avait été enregistré ; après la faute, l'enregistrement suivant aboutit.
 #include "fiabilite/dossier_essai.h"
 #include "fiabilite/session_fautes.h"
-#include "results/csv_transformee.h"
+#include "rendu/csv_transformee.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "banc_tfr.h"
+#include "bruit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Suite pseudo-aléatoire reproductible d'échantillons 16 bits.
-std::vector<int32_t> Bruit(int32_t N, uint32_t graine) {
-    std::vector<int32_t> x(static_cast<std::size_t>(N));
-    for (auto& v : x) {
-        graine = graine * 1664525u + 1013904223u;
-        v = static_cast<int32_t>(graine >> 16) - 32768;
-    }
-    return x;
-}
 
 std::vector<int32_t> PuissancesDeDeux() {
     std::vector<int32_t> tailles;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pages de manuel : rendues sans un avertissement par groff et man, avec leurs sections,
-# et chaque option que le programme annonce dans son usage y est décrite.
+# et les options que décrit leur section OPTIONS sont exactement celles que le programme
+# annonce dans son usage, avec les mêmes noms de valeur.
 # Usage : verifier_pages_manuel.sh DOSSIER_DES_PAGES PROGRAMME...
 set -eu
 dossier=$1
@@ -23,9 +24,15 @@ for programme in "$@"; do
     for section in NOM SYNOPSIS DESCRIPTION OPTIONS "CODE DE RETOUR" FICHIERS EXEMPLES; do
         printf '%s\n' "$rendu" | grep -qx "$section" || signaler "$page : section $section absente"
     done
-    for option in $("$programme" --aide | grep -o -- '--[a-z][a-z]*' | sort -u); do
-        printf '%s\n' "$rendu" | grep -q -- "$option" ||
-            signaler "$page : l'option $option de « $nom --aide » n'est pas décrite"
-    done
+    # Les options de l'usage, tiré de la table des options du programme, et celles que la
+    # section OPTIONS de la page décrit : mêmes noms, mêmes noms de valeur.
+    annoncees=$("$programme" --aide |
+        sed -n 's/^  \(--[a-z][-a-z0-9]*\( [A-Z][A-Z.]*\)\{0,1\}\)\(  .*\)\{0,1\}$/\1/p' | sort)
+    decrites=$(printf '%s\n' "$rendu" | sed -n '/^OPTIONS$/,/^[A-Z]/p' |
+        sed -n 's/^       \(--[a-z][-a-z0-9]*\( [A-Z][A-Z.]*\)\{0,1\}\)\(,.*\)\{0,1\}$/\1/p' | sort)
+    [ -n "$annoncees" ] || signaler "$nom --aide : aucune option lue"
+    [ "$annoncees" = "$decrites" ] ||
+        signaler "$page : options de « $nom --aide » et de la page différentes :" \
+            "usage [$(echo $annoncees)], page [$(echo $decrites)]"
 done
 exit $echec

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -199,6 +202,54 @@ TEST(LotDossier, RefusEtEchecsParSignalLesAutresSontTraites) {
     EXPECT_EQ(refus.messages.last(),
               QStringLiteral("Signaux traités : 1 ; refusés : 1 ; en échec d'écriture : 0."));
     EXPECT_TRUE(LireFichier(sorties + QStringLiteral("/present.csv")).startsWith("Voies :;"));
+}
+
+// Une exception dans le travail d'un signal (mémoire épuisée, faute du programme) n'arrête
+// ni le lot ni les autres travailleurs : le signal est dit avec le texte de la boîte d'erreur
+// de la fenêtre et compté en échec, les autres sont écrits.
+TEST(LotDossier, ExceptionDansUnTravailleurLesAutresSontTraites) {
+    DossierWave dossier;
+    const QString sorties = dossier.chemin(QStringLiteral("sorties"));
+    QStringList signaux;
+    for (int i = 0; i < 6; ++i) {
+        signaux << Signal(dossier, QStringLiteral("s%1.wav").arg(i), 1, 16, 8000, 600);
+    }
+    struct Cas {
+        const char* nom;
+        std::function<void()> lever;
+        QString texte;
+    } const cas[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, QStringLiteral("Mémoire insuffisante.")},
+        {"runtime_error", [] { throw std::runtime_error("panne d'essai"); },
+         QStringLiteral("panne d'essai.")},
+        {"autre", [] { throw 42; }, QStringLiteral("Erreur inattendue.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDir(sorties).removeRecursively();
+        QStringList messages;
+        QString erreur;
+        const auto options =
+            LireOptionsLot(QStringList{QStringLiteral("--taches"), QStringLiteral("3"),
+                                       QStringLiteral("--dossier"), sorties} +
+                               signaux,
+                           erreur);
+        ASSERT_TRUE(options);
+        const int code = ExecuterDossier(
+            *options, ReglagesRegionaux{}, [&messages](const QString& m) { messages << m; }, {},
+            [&](const QString& signal) {
+                if (signal == signaux[2]) {
+                    c.lever();
+                }
+            });
+        EXPECT_EQ(code, LotEchecEcriture);
+        EXPECT_EQ(messages, (QStringList{signaux[2] + QStringLiteral(" : ") + c.texte,
+                                         QStringLiteral("Signaux traités : 5 ; refusés : 0 ; en "
+                                                        "échec d'écriture : 1.")}));
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(QFileInfo::exists(sorties + QStringLiteral("/s%1.csv").arg(i)), i != 2) << i;
+        }
+    }
 }
 
 // Une sortie qui serait le signal lui-même est refusée pour ce signal seulement.

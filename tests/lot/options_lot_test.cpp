@@ -66,7 +66,10 @@ QString Photo(const QStringList& arguments) {
     if (o->aide) {
         champs << QStringLiteral("aide");
     }
-    if (!o->signal.isEmpty() || (!o->aide && !o->dossier)) {
+    if (o->version) {
+        champs << QStringLiteral("version");
+    }
+    if (!o->signal.isEmpty() || (!o->aide && !o->version && !o->dossier)) {
         champs << QStringLiteral("signal=«%1»").arg(o->signal);
     }
     if (!o->signaux.isEmpty()) {
@@ -117,7 +120,6 @@ TEST(OptionsLot, EcrituresOrdreEtMessages) {
         {{"--Debut", "5", "a.wav"}, "refus : Option inconnue : --Debut"},
         {{"--deb", "5", "a.wav"}, "refus : Option inconnue : --deb"},
         {{"--h"}, "refus : Option inconnue : --h"},
-        {{"--version"}, "refus : Option inconnue : --version"},
         {{"-debut", "a.wav"},
          "refus : Un seul fichier signal est attendu (reçu aussi a.wav) ; pour plusieurs "
          "signaux : --dossier DOSSIER"},
@@ -126,6 +128,13 @@ TEST(OptionsLot, EcrituresOrdreEtMessages) {
         {{"-"}, "signal=«-»"},
         {{"-h"}, "aide"},
         {{"--help"}, "aide"},
+        // --version, une option comme les autres : ni après « -- », ni comme valeur.
+        {{"--version"}, "version"},
+        {{"--", "--version"}, "signal=«--version»"},
+        {{"--csv", "--version", "x.wav"}, "signal=«x.wav» csv=«--version»"},
+        {{"--aide", "--version"}, "aide version"},
+        {{"--version", "--inconnue"}, "refus : Option inconnue : --inconnue"},
+        {{"--version=2"}, "refus : Option inconnue : --version=2"},
         // Ordre entre --aide, options inconnues, valeurs manquantes et chemins.
         {{"--aide", "--inconnue"}, "refus : Option inconnue : --inconnue"},
         {{"--inconnue", "--aide"}, "refus : Option inconnue : --inconnue"},

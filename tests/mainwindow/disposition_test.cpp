@@ -93,24 +93,54 @@ TEST(Disposition, ChaqueControleASonRectangleDessine) {
     }
 }
 
-// Une fenêtre plus haute et plus large : seuls le domaine temporel et ses vues grandissent,
-// les boîtes du canal 2 restent ancrées à droite, tout le reste suit le bas de la fenêtre.
-TEST(Disposition, AgrandirNeChangeQueLaHauteurDuDomaineTemporel) {
+// Une fenêtre plus haute et plus large : les fichiers gardent leur place ; les deux domaines
+// prennent la largeur et se partagent la hauteur en plus ; les barres, les champs de bord,
+// la ligne de l'intervalle et le bouton suivent leurs vues.
+TEST(Disposition, AgrandirEtendLesDeuxDomaines) {
     ProgrammeTest programme;
     TSonagrix& f = programme.fenetre();
     QCoreApplication::processEvents();
     f.resize(f.width() + 40, f.height() + 100);
     QCoreApplication::processEvents();
     const Rectangle attendus[] = {
-        {"Signaux", 0, 145, 822, 235},      {"Canal1Box", 2, 160, 385, 218},
-        {"GraphTemp1", 4, 175, 381, 184},   {"Panel10", 4, 359, 381, 17},
-        {"Canal2Box", 435, 160, 385, 218},  {"GraphTemp2", 437, 175, 381, 184},
-        {"Ana1", 485, 355, 65, 21},         {"Fourier", 0, 380, 822, 231},
-        {"Canal2FBox", 435, 395, 385, 195}, {"Phase2", 437, 508, 381, 80},
-        {"Panel12", 2, 590, 818, 19},       {"LanceTFR", 402, 590, 369, 17},
-        {"StatusBar1", 0, 611, 822, 33},
+        {"Fichiers", 0, 0, 822, 145},      {"NomWave", 136, 16, 633, 21},
+        {"Duree", 320, 112, 113, 21},      {"Signaux", 0, 145, 822, 185},
+        {"Canal1Box", 2, 160, 405, 168},   {"GraphTemp1", 4, 175, 401, 134},
+        {"Panel10", 4, 309, 401, 17},      {"ScrollBar1", 68, 309, 277, 17},
+        {"PremierPoint", 4, 309, 65, 21},  {"DernierPoint", 344, 309, 65, 21},
+        {"Canal2Box", 415, 160, 405, 168}, {"GraphTemp2", 417, 175, 401, 134},
+        {"Panel11", 417, 309, 401, 17},    {"Ana1", 465, 305, 65, 21},
+        {"AnaFin", 721, 305, 81, 21},      {"Fourier", 0, 330, 822, 281},
+        {"Canal1FBox", 2, 345, 405, 245},  {"Module1", 4, 360, 401, 123},
+        {"Phase1", 4, 483, 401, 105},      {"Canal2FBox", 415, 345, 405, 245},
+        {"Module2", 417, 360, 401, 123},   {"Phase2", 417, 483, 401, 105},
+        {"Panel12", 2, 590, 818, 19},      {"ScrollBar2", 66, 590, 277, 17},
+        {"PremFreq", 2, 590, 65, 21},      {"DernFreq", 342, 590, 65, 21},
+        {"LanceTFR", 422, 590, 389, 17},   {"StatusBar1", 0, 611, 822, 33},
     };
     VerifierRectangles(f, attendus, "agrandie");
+}
+
+// Revenue à sa taille de départ, la fenêtre retrouve chaque rectangle du dessin.
+TEST(Disposition, RevenirALaTailleDeDepartRendLeDessin) {
+    ProgrammeTest programme;
+    TSonagrix& f = programme.fenetre();
+    QCoreApplication::processEvents();
+    const QSize depart = f.size();
+    f.resize(depart + QSize(517, 333));
+    QCoreApplication::processEvents();
+    f.resize(depart);
+    QCoreApplication::processEvents();
+    VerifierRectangles(f, Dessin, "revenue");
+}
+
+// La taille minimale reste celle d'aujourd'hui : la largeur du dessin, et seul le domaine
+// temporel plus bas que dessiné.
+TEST(Disposition, TailleMinimaleInchangee) {
+    ProgrammeTest programme;
+    TSonagrix& f = programme.fenetre();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.centralWidget()->minimumSizeHint(), QSize(782, 145 + 51 + 231));
 }
 
 // Rétrécir la fenêtre ne fait se couvrir aucun contrôle : les deux canaux restent côte à

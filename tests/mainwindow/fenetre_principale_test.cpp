@@ -97,30 +97,37 @@ TEST(FenetrePrincipale, LegendesEtGroupes) {
     EXPECT_EQ(f.windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
-TEST(FenetrePrincipale, BoitesDeDessinDe381PixelsEtSeulLeDomaineTemporelGrandit) {
+// Au départ, six boîtes de 381 pixels ; une fenêtre plus grande les élargit toutes autant
+// et partage la hauteur en plus entre les deux domaines.
+TEST(FenetrePrincipale, BoitesDeDessinDe381PixelsAuDepartPuisPartagentLaPlaceEnPlus) {
     ProgrammeTest programme;
     TSonagrix& f = programme.fenetre();
     const char* boites[] = {"GraphTemp1", "GraphTemp2", "Module1", "Phase1", "Module2", "Phase2"};
-    auto hauteurs = [&] {
-        std::map<std::string, int> h;
+    auto tailles = [&] {
+        std::map<std::string, QSize> t;
         for (const char* nom : boites) {
             auto* b = f.findChild<QWidget*>(QString::fromUtf8(nom));
             EXPECT_NE(b, nullptr) << nom;
-            EXPECT_EQ(b->width(), 381) << nom;
-            h[nom] = b->height();
+            t[nom] = b->size();
         }
-        return h;
+        return t;
     };
-    const auto avant = hauteurs();
-    EXPECT_EQ(avant.at("Module1"), 98);
+    const auto avant = tailles();
+    for (const char* nom : boites) {
+        EXPECT_EQ(avant.at(nom).width(), 381) << nom;
+    }
+    EXPECT_EQ(avant.at("Module1").height(), 98);
     EXPECT_EQ(f.centralWidget()->height() + f.statusBar()->height(), 544);
     f.resize(f.width() + 100, f.height() + 120);
     QCoreApplication::processEvents();
-    const auto apres = hauteurs();
-    EXPECT_EQ(apres.at("GraphTemp1"), avant.at("GraphTemp1") + 120);
-    EXPECT_EQ(apres.at("GraphTemp2"), avant.at("GraphTemp2") + 120);
-    for (const char* nom : {"Module1", "Phase1", "Module2", "Phase2"}) {
-        EXPECT_EQ(apres.at(nom), avant.at(nom)) << nom;
+    const auto apres = tailles();
+    // Largeur : (882 − 12) / 2 − 4 ; hauteur : 60 de plus au domaine temporel, 60 au
+    // fréquentiel, moitié au module, moitié à la phase.
+    const std::pair<const char*, int> surplus[] = {{"GraphTemp1", 60}, {"GraphTemp2", 60},
+                                                   {"Module1", 30},    {"Phase1", 30},
+                                                   {"Module2", 30},    {"Phase2", 30}};
+    for (const auto& [nom, plus] : surplus) {
+        EXPECT_EQ(apres.at(nom), QSize(431, avant.at(nom).height() + plus)) << nom;
     }
 }
 

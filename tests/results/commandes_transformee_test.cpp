@@ -1,4 +1,4 @@
-#include "results/csv_transformee.h"
+#include "rendu/csv_transformee.h"
 #include "support/fichiers_test.h"
 #include "support/programme_test.h"
 

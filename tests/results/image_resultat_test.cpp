@@ -1,4 +1,4 @@
-#include "results/enregistrer_image.h"
+#include "rendu/enregistrer_image.h"
 #include "support/fichiers_test.h"
 #include "support/programme_test.h"
 

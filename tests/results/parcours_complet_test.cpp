@@ -1,4 +1,4 @@
-#include "results/rendu_resultat.h"
+#include "rendu/rendu_resultat.h"
 #include "support/fabrique_wave.h"
 #include "support/programme_test.h"
 

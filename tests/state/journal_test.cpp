@@ -2,6 +2,7 @@
 
 #include "common/erreur_signalee.h"
 #include "state/etat_analyse.h"
+#include "support/sous_nobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,8 +131,9 @@ TEST_F(Journal, JournalDevenuDossierAccesRefuse) {
 }
 
 TEST_F(Journal, JournalEnLectureSeuleAccesRefuse) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "les droits ne bloquent pas root";
+    if (EstRoot()) {
+        RelancerSousNobody(); // les droits ne bloquent pas root
+        return;
     }
     CreerTrace(*etat_);
     const QByteArray avant = Contenu();

@@ -1,5 +1,5 @@
-#include "app/environnement.h"
-#include "app/preparer_application.h"
+#include "demarrage/environnement.h"
+#include "demarrage_fenetre/preparer_application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,10 @@
 // Un seul QApplication pour tous les tests, sur la plate-forme « offscreen », préparée comme
 // celle du programme (style, police, traduction).
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // SONAGRIX_PLATEFORME_TESTS=xcb (sous xvfb-run) : les tests qui le demandent, sur un
+    // vrai serveur X.
+    const QByteArray plateforme = qgetenv("SONAGRIX_PLATEFORME_TESTS");
+    qputenv("QT_QPA_PLATFORM", plateforme.isEmpty() ? QByteArray("offscreen") : plateforme);
     PreparerRepertoireExecution();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

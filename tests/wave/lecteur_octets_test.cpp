@@ -4,6 +4,7 @@
 #include "support/fabrique_wave.h"
 #include "support/garde_tube.h"
 #include "support/prise_unix.h"
+#include "support/sous_nobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +69,9 @@ TEST(LecteurOctets, EchecsDOuvertureEnFrancais) {
     DossierWave dossier;
     EXPECT_EQ(TexteErreur([&] { LecteurOctets l(dossier.chemin(QStringLiteral("absent.wav"))); }),
               QStringLiteral("Fichier introuvable"));
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root lit tout fichier : le refus d'accès ne peut être provoqué";
+    if (EstRoot()) {
+        RelancerSousNobody(); // root lit tout fichier : le refus ne peut être provoqué
+        return;
     }
     const QString interdit = dossier.ecrire(QStringLiteral("interdit.wav"), QByteArray("RIFF"));
     QFile::setPermissions(interdit, QFileDevice::Permissions());

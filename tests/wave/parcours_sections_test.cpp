@@ -58,6 +58,18 @@ TEST(ParcoursSections, TrouveOuRenonce) {
     }
 }
 
+// Un fichier de zéros est une suite de sections vides : le parcours s'arrête après un
+// nombre borné d'entre elles au lieu d'aller jusqu'à la fin.
+TEST(ParcoursSections, NombreDeSectionsBorne) {
+    const QByteArray vide = Section("\0\0\0\0", "");
+    const QByteArray data = Section("data", "abcd");
+    const std::optional<SectionTrouvee> atteinte =
+        Chercher(vide.repeated(SectionsParcourues) + data, "data");
+    ASSERT_TRUE(atteinte.has_value());
+    EXPECT_EQ(atteinte->position, int64_t{8} * SectionsParcourues);
+    EXPECT_FALSE(Chercher(vide.repeated(SectionsParcourues + 1) + data, "data").has_value());
+}
+
 TEST(ParcoursSections, LongueurRendueSansSigne) {
     const std::optional<SectionTrouvee> t = Chercher(Section("fmt ", "", 0xFFFFFFF0u), "fmt ");
     ASSERT_TRUE(t.has_value());

@@ -1,4 +1,4 @@
-#include "app/version.h"
+#include "demarrage/version.h"
 
 QString TexteVersion(const QString& programme) {
     return programme + QStringLiteral(" " SONAGRIX_VERSION "\n") +

@@ -1,8 +1,8 @@
-#include "results/enregistrer_image.h"
+#include "rendu/enregistrer_image.h"
 
 #include "common/erreur_signalee.h"
 #include "common/fichier_atomique.h"
-#include "results/fichier_existe.h"
+#include "rendu/fichier_existe.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/journal.h"

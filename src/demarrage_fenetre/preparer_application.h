@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/police_traduction.h"
+#include "demarrage/police_traduction.h"
 
 // Réglages de l'application Qt que partagent le programme et les tests, pour que les tests
 // voient l'application comme l'utilisateur : à appeler une fois l'application créée.

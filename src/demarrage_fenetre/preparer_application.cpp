@@ -1,4 +1,4 @@
-#include "app/preparer_application.h"
+#include "demarrage_fenetre/preparer_application.h"
 
 #include <QApplication>
 

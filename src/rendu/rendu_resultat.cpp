@@ -1,4 +1,4 @@
-#include "results/rendu_resultat.h"
+#include "rendu/rendu_resultat.h"
 
 #include "common/arrondi.h"
 #include "common/conversion_entier.h"

@@ -1,4 +1,4 @@
-#include "results/csv_transformee.h"
+#include "rendu/csv_transformee.h"
 #include "state/etat_analyse.h"
 
 #include <QByteArray>

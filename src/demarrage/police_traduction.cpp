@@ -1,4 +1,4 @@
-#include "app/police_traduction.h"
+#include "demarrage/police_traduction.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "results/rendu_resultat.h"
+#include "rendu/rendu_resultat.h"
 
 #include "common/toile.h"
 #include "fourier/phase_table.h"

@@ -1,4 +1,4 @@
-#include "app/environnement.h"
+#include "demarrage/environnement.h"
 
 #include <QDir>
 #include <QFile>

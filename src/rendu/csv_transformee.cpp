@@ -1,4 +1,4 @@
-#include "results/csv_transformee.h"
+#include "rendu/csv_transformee.h"
 
 #include "common/format_nombre.h"
 #include "common/windows1252.h"
