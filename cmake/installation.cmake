@@ -32,3 +32,15 @@ foreach(page sonagrix.1 sonagrix-lot.1)
 endforeach()
 add_custom_target(pages_manuel ALL DEPENDS ${pages_manuel})
 install(FILES ${pages_manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Documentation du paquet : droits d'auteur (format DEP-5) et journal des changements comprimé.
+set(documentation ${CMAKE_INSTALL_DATADIR}/doc/sonagrix)
+set(journal_changements ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${journal_changements}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/outils/paquet/changelog > ${journal_changements}
+  DEPENDS ${PROJECT_SOURCE_DIR}/outils/paquet/changelog
+  COMMENT "Compression du journal des changements")
+add_custom_target(journal_changements ALL DEPENDS ${journal_changements})
+install(FILES ${PROJECT_SOURCE_DIR}/outils/paquet/copyright ${journal_changements}
+  DESTINATION ${documentation})

@@ -117,6 +117,15 @@ Signal SonPur() {
     return s;
 }
 
+// Le même son pur en cosinus : il commence à son maximum, sa phase se lit nulle à +1000 Hz.
+Signal CosinusPur() {
+    Signal s{"cosinus-1000Hz.wav", 1, 16, 8000, {}};
+    for (int n = 0; n < 8000; ++n) {
+        s.echantillons.push_back(Arrondi(16000 * std::cos(2 * Pi * 1000 * n / 8000)));
+    }
+    return s;
+}
+
 Signal StereoDeuxSons() {
     Signal s{"stereo-deux-sons.wav", 2, 16, 8000, {}};
     for (int n = 0; n < 8000; ++n) {
@@ -235,8 +244,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dossier(argv[1]);
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
-    const std::function<Signal()> fabriques[] = {SonPur, StereoDeuxSons, Voyelle8Bits,  Chirp,
-                                                 Carre,  Gamme,          DeuxSons24Bits};
+    const std::function<Signal()> fabriques[] = {
+        SonPur, CosinusPur, StereoDeuxSons, Voyelle8Bits, Chirp, Carre, Gamme, DeuxSons24Bits};
     for (const auto& fabrique : fabriques) {
         const Signal signal = fabrique();
         const std::filesystem::path chemin = dossier / signal.nom;

@@ -27,7 +27,7 @@ void AideSonagrix::Sommairedelaide1Click() {
     if (VisionneuseAide* v = ouvrir()) {
         if (!v->montrerRubrique(QStringLiteral("IDH_tdm"))) {
             dialogues_.avertissement(
-                QStringLiteral("La rubrique IDH_tdm est absente du fichier d'aide %1.")
+                QStringLiteral("Le sommaire est absent du fichier d'aide %1.")
                     .arg(QDir::toNativeSeparators(fichierCharge_)));
             return;
         }

@@ -1,4 +1,5 @@
 #include "app/affichage.h"
+#include "app/apres_exposition.h"
 #include "app/ligne_commande.h"
 #include "app/programme.h"
 #include "demarrage/environnement.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 namespace {
 
@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
     dialogues.definirParent(&programme.sonagrix());
     programme.sonagrix().show();
     if (!ligne.chemin.isEmpty()) {
-        // Une fois la fenêtre montrée, comme si le chemin venait de la boîte d'ouverture.
-        QTimer::singleShot(0, &programme.sonagrix(),
-                           [&] { programme.sonagrix().ouvrirChemin(ligne.chemin); });
+        // Une fois la fenêtre montrée et peinte, comme si le chemin venait de la boîte
+        // d'ouverture.
+        ApresPremiereExposition(programme.sonagrix(),
+                                [&] { programme.sonagrix().ouvrirChemin(ligne.chemin); });
     }
     return QApplication::exec();
 }

@@ -90,7 +90,7 @@ void VisionneuseAide::creerControles() {
 void VisionneuseAide::connecter() {
     connect(sommaire_, &QListWidget::currentRowChanged, this, [this](int ligne) {
         if (aide_ && ligne >= 0 && ligne < aide_->rubriques().size()) {
-            afficher(aide_->rubriques().at(ligne).identifiant, true);
+            afficher(aide_->rubriques().at(ligne).identifiant, Affichage::Ouvrir);
         }
     });
     connect(filtre_, &QLineEdit::textChanged, this, &VisionneuseAide::filtrer);
@@ -101,7 +101,8 @@ void VisionneuseAide::connecter() {
             choisirMotCle(0);
         }
     });
-    connect(motsCles_, &QListWidget::currentRowChanged, this, &VisionneuseAide::choisirMotCle);
+    connect(motsCles_, &QListWidget::currentRowChanged, this,
+            [this](int ligne) { choisirMotCle(ligne); });
     connect(rubriquesTrouvees_, &QListWidget::currentRowChanged, this,
             &VisionneuseAide::choisirRubriqueTrouvee);
     connect(texte_, &QTextBrowser::anchorClicked, this, &VisionneuseAide::suivreLien);
@@ -111,6 +112,7 @@ void VisionneuseAide::connecter() {
 void VisionneuseAide::charger(FichierAide aide) {
     aide_.emplace(std::move(aide));
     affichee_.clear();
+    ouverte_.clear();
     historique_.clear();
     precedent_->setEnabled(false);
     texte_->clear();
@@ -134,7 +136,7 @@ void VisionneuseAide::montrerIndex() {
     if (affichee_.isEmpty() && aide_) {
         const QString premiere = aide_->rubriques().constFirst().identifiant;
         afficher(aide_->rubrique(QStringLiteral("IDH_tdm")) ? QStringLiteral("IDH_tdm") : premiere,
-                 false);
+                 Affichage::Ouvrir);
     }
 }
 
@@ -143,7 +145,7 @@ bool VisionneuseAide::montrerRubrique(const QString& identifiant) {
         return false;
     }
     onglets_->setCurrentIndex(0);
-    afficher(identifiant, true);
+    afficher(identifiant, Affichage::Ouvrir);
     return true;
 }
 
@@ -171,19 +173,28 @@ bool VisionneuseAide::montrerMotCle(const QString& mot) {
     return true;
 }
 
-void VisionneuseAide::afficher(const QString& identifiant, bool memoriser) {
+void VisionneuseAide::afficher(const QString& identifiant, Affichage affichage) {
     const RubriqueAide* rubrique = aide_ ? aide_->rubrique(identifiant) : nullptr;
-    if (!rubrique || identifiant == affichee_) {
+    if (!rubrique) {
         return;
     }
-    if (memoriser && !affichee_.isEmpty()) {
-        historique_ << affichee_;
+    // Une rubrique entrevue pendant la frappe n'entre pas dans l'historique ; celle que
+    // l'on ouvre ensuite (Entrée, clic) y range la dernière vraiment ouverte.
+    if (affichage == Affichage::Ouvrir && identifiant != ouverte_) {
+        if (!ouverte_.isEmpty()) {
+            historique_ << ouverte_;
+        }
+        ouverte_ = identifiant;
+    } else if (affichage == Affichage::Retour) {
+        ouverte_ = identifiant;
     }
-    affichee_ = identifiant;
-    precedent_->setEnabled(!historique_.isEmpty());
-    texte_->setHtml(rubrique->html);
-    const QSignalBlocker bloque(sommaire_);
-    sommaire_->setCurrentRow(static_cast<int>(rubrique - aide_->rubriques().constData()));
+    if (identifiant != affichee_) {
+        affichee_ = identifiant;
+        texte_->setHtml(rubrique->html);
+        const QSignalBlocker bloque(sommaire_);
+        sommaire_->setCurrentRow(static_cast<int>(rubrique - aide_->rubriques().constData()));
+    }
+    precedent_->setEnabled(!historique_.isEmpty() || affichee_ != ouverte_);
 }
 
 void VisionneuseAide::filtrer(const QString& filtre) {
@@ -199,7 +210,7 @@ void VisionneuseAide::filtrer(const QString& filtre) {
     if (!filtre.trimmed().isEmpty() && motsCles_->count() > 0) {
         const QSignalBlocker bloque(motsCles_);
         motsCles_->setCurrentRow(0);
-        choisirMotCle(0);
+        choisirMotCle(0, Affichage::Apercu);
     } else {
         const QSignalBlocker bloque(rubriquesTrouvees_);
         rubriquesTrouvees_->clear();
@@ -207,7 +218,7 @@ void VisionneuseAide::filtrer(const QString& filtre) {
     }
 }
 
-void VisionneuseAide::choisirMotCle(int ligne) {
+void VisionneuseAide::choisirMotCle(int ligne, Affichage affichage) {
     QListWidgetItem* element = motsCles_->item(ligne);
     if (!aide_ || !element) {
         return;
@@ -223,28 +234,28 @@ void VisionneuseAide::choisirMotCle(int ligne) {
         rubriquesTrouvees_->setCurrentRow(trouvees_.isEmpty() ? -1 : 0);
     }
     if (!trouvees_.isEmpty()) {
-        afficher(trouvees_.constFirst(), true);
+        afficher(trouvees_.constFirst(), affichage);
     }
 }
 
 void VisionneuseAide::choisirRubriqueTrouvee(int ligne) {
     if (ligne >= 0 && ligne < trouvees_.size()) {
-        afficher(trouvees_.at(ligne), true);
+        afficher(trouvees_.at(ligne), Affichage::Ouvrir);
     }
 }
 
 void VisionneuseAide::suivreLien(const QUrl& lien) {
     // Les liens entre rubriques s'écrivent « #identifiant », comme dans un navigateur.
     if (lien.hasFragment()) {
-        afficher(lien.fragment(), true);
+        afficher(lien.fragment(), Affichage::Ouvrir);
     }
 }
 
 void VisionneuseAide::revenir() {
-    if (historique_.isEmpty()) {
-        return;
+    // Depuis une rubrique entrevue, on revient d'abord à celle qui était ouverte.
+    if (!ouverte_.isEmpty() && affichee_ != ouverte_) {
+        afficher(ouverte_, Affichage::Retour);
+    } else if (!historique_.isEmpty()) {
+        afficher(historique_.takeLast(), Affichage::Retour);
     }
-    const QString precedente = historique_.takeLast();
-    affichee_.clear();
-    afficher(precedente, false);
 }

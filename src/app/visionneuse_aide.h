@@ -36,15 +36,19 @@ public:
 private:
     void creerControles();
     void connecter();
-    void afficher(const QString& identifiant, bool memoriser);
+    // Ouvrir : la rubrique entre dans l'historique ; Apercu : montrée pendant la frappe du
+    // filtre, sans y entrer ; Retour : reprise de l'historique.
+    enum class Affichage { Ouvrir, Apercu, Retour };
+    void afficher(const QString& identifiant, Affichage affichage);
     void filtrer(const QString& filtre);
-    void choisirMotCle(int ligne);
+    void choisirMotCle(int ligne, Affichage affichage = Affichage::Ouvrir);
     void choisirRubriqueTrouvee(int ligne);
     void suivreLien(const QUrl& lien);
     void revenir();
 
     std::optional<FichierAide> aide_;
     QString affichee_;
+    QString ouverte_; // dernière rubrique vraiment ouverte (lien, index, sommaire, Entrée)
     QStringList historique_;
     QStringList trouvees_; // identifiants des rubriques du mot-clé choisi
 

@@ -2,11 +2,14 @@
 
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/fichier_en_attente.h"
 #include "common/ouverture_ordinaire.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,4 +52,54 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
     if (!fichier.commit()) {
         Echec(errno);
     }
+}
+
+namespace {
+
+// Descripteur d'un dossier, fermé à la destruction.
+struct DossierOuvert {
+    int fd;
+    ~DossierOuvert() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+} // namespace
+
+bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets) {
+    const QFileInfo info(chemin);
+    const DossierOuvert dossier{
+        ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dossier.fd < 0) {
+        Echec(errno);
+    }
+    const QByteArray nom = QFile::encodeName(info.fileName());
+    const auto estUnDossier = [&] {
+        struct stat infos {};
+        return ::fstatat(dossier.fd, nom.constData(), &infos, 0) == 0 && S_ISDIR(infos.st_mode);
+    };
+    if (estUnDossier()) {
+        Echec(EISDIR);
+    }
+    int erreur = 0;
+    std::optional<FichierEnAttente> fichier = FichierEnAttente::Ouvrir(dossier.fd, nom, erreur);
+    if (!fichier) {
+        Echec(erreur);
+    }
+    if ((erreur = fichier->ecrire(octets)) != 0 || (erreur = fichier->synchroniser()) != 0) {
+        Echec(erreur);
+    }
+    erreur = fichier->lier(nom);
+    if (erreur == EEXIST) {
+        if (estUnDossier()) {
+            Echec(EISDIR);
+        }
+        return false;
+    }
+    if (erreur != 0) {
+        Echec(erreur);
+    }
+    return true;
 }

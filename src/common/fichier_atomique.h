@@ -9,3 +9,9 @@
 // fichier modifiable est récrit sur place. Les droits d'un fichier remplacé sont gardés.
 // Lève ErreurSignalee avec le texte français de l'erreur.
 void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets);
+
+// Crée chemin avec octets sans jamais remplacer quoi que ce soit : le fichier est écrit
+// sans nom et mis sur le disque, puis lié à son nom (linkat), ce qui échoue si le nom a été
+// pris entre-temps, même par un lien pendant. Rend faux dans ce cas, sans rien laisser.
+// Lève ErreurSignalee avec le texte français de l'erreur (un dossier à ce nom : accès refusé).
+bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets);

@@ -5,6 +5,7 @@
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
 #include "lot/fenetre_lot.h"
+#include "lot/messages_sorties.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
 #include "rendu/csv_transformee.h"
@@ -16,7 +17,12 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,6 +72,18 @@ struct Sortie {
     std::function<QByteArray()> octets;
 };
 
+// Retire les fichiers que cette écriture vient de créer, s'ils sont toujours les siens.
+void RetirerCrees(const std::vector<std::pair<QString, struct stat>>& crees) {
+    for (const auto& [chemin, cree] : crees) {
+        struct stat maintenant {};
+        const QByteArray nom = QFile::encodeName(chemin);
+        if (::lstat(nom.constData(), &maintenant) == 0 && maintenant.st_dev == cree.st_dev &&
+            maintenant.st_ino == cree.st_ino) {
+            ::unlink(nom.constData());
+        }
+    }
+}
+
 int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, bool ecraser,
                   const Ecrire& ecrire) {
     QStringList chemins;
@@ -78,17 +96,30 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
     }
     for (const Sortie& sortie : sorties) {
         if (!ecraser && FichierExiste(sortie.chemin)) {
-            ecrire(QStringLiteral("Le fichier %1 existe déjà : il est laissé tel quel "
-                                  "(--ecraser pour le remplacer).")
-                       .arg(sortie.chemin));
+            ecrire(TexteExisteDeja(sortie.chemin));
             return LotRefuse;
         }
     }
+    // Sans --ecraser, chaque fichier est créé sans remplacement possible : un nom pris
+    // entre-temps par un autre programme est refusé, et les fichiers déjà créés de ce signal
+    // sont retirés, pour que ses sorties viennent toutes de lui.
+    std::vector<std::pair<QString, struct stat>> crees;
     for (const Sortie& sortie : sorties) {
         try {
-            EcrireFichierRemplace(sortie.chemin, sortie.octets());
+            if (ecraser) {
+                EcrireFichierRemplace(sortie.chemin, sortie.octets());
+                continue;
+            }
+            if (!CreerFichierNouveau(sortie.chemin, sortie.octets())) {
+                RetirerCrees(crees);
+                ecrire(TexteExisteDeja(sortie.chemin));
+                return LotRefuse;
+            }
+            struct stat cree {};
+            ::lstat(QFile::encodeName(sortie.chemin).constData(), &cree);
+            crees.emplace_back(sortie.chemin, cree);
         } catch (const ErreurSignalee& e) {
-            ecrire(QStringLiteral("Écriture de %1 impossible : %2.").arg(sortie.chemin, e.texte()));
+            ecrire(TexteEcritureImpossible(sortie.chemin, e.texte()));
             return LotEchecEcriture;
         }
     }
@@ -135,18 +166,26 @@ QString AnalyseLot::nomCsv() const {
     return etat_->NomCsv;
 }
 
+QByteArray AnalyseLot::octetsCsv() const {
+    return OctetsTransformee(*etat_);
+}
+
+QByteArray AnalyseLot::octetsBmp() const {
+    // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
+    // messages et nom du CSV gardent le chemin tel qu'il est écrit.
+    TextesResultat textes = TextesDesChamps(*fenetre_);
+    textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+    return OctetsBmp(DessinerResultat(*etat_, textes));
+}
+
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
                               bool ecraser, const Ecrire& ecrire) {
-    const EtatAnalyse& e = *etat_;
-    const FenetreLot& fenetre = *fenetre_;
     std::vector<Sortie> sorties;
     if (csv) {
-        sorties.push_back({*csv, [&e] { return OctetsTransformee(e); }});
+        sorties.push_back({*csv, [this] { return octetsCsv(); }});
     }
     if (bmp) {
-        sorties.push_back({*bmp, [&e, &fenetre] {
-                               return OctetsBmp(DessinerResultat(e, TextesDesChamps(fenetre)));
-                           }});
+        sorties.push_back({*bmp, [this] { return octetsBmp(); }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }

@@ -3,6 +3,7 @@
 #include "common/reglages_regionaux.h"
 #include "lot/options_lot.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -30,8 +31,13 @@ public:
     int analyser(const QString& signal, const OptionsLot& options, const EcrireMessage& ecrire);
     // Nom de la transformée que l'ouverture du signal analysé propose.
     QString nomCsv() const;
+    // Octets des sorties de la dernière analyse ; l'image lève ErreurSignalee si elle ne
+    // peut être codée.
+    QByteArray octetsCsv() const;
+    QByteArray octetsBmp() const;
     // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
-    // (fichier présent sans ecraser) ou LotEchecEcriture.
+    // (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est jamais
+    // remplacé, même un fichier créé pendant l'écriture.
     int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
                       bool ecraser, const EcrireMessage& ecrire);
 

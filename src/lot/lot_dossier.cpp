@@ -1,9 +1,16 @@
 #include "lot/lot_dossier.h"
 
+#include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/fichier_en_attente.h"
+#include "lot/dossiers_sortie.h"
+#include "lot/ecriture_groupee.h"
 #include "lot/liste_signaux.h"
+#include "lot/messages_sorties.h"
+#include "lot/plan_sorties.h"
+#include "lot/sorties_lot.h"
+#include "rendu/fichier_existe.h"
 #include "state/rapport_erreur.h"
-#include "wave/nom_base.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +19,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <sched.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,26 +34,27 @@ namespace {
 struct Resultat {
     int code = LotReussi;
     QStringList messages;
+    bool dejaFait = false; // --reprendre : toutes ses sorties étaient là
     bool fini = false;
 };
 
-// Nom de fichier du nom de base : ce qui suit le dernier « / ».
-QString NomDeBase(const QString& signal) {
-    return QFileInfo(NomBaseDe(signal)).fileName();
-}
-
-bool NomsDeBaseDistincts(const QStringList& signaux, const EcrireMessage& ecrire) {
+bool NomsDeBaseDistincts(const QStringList& signaux, const PlanSorties& plan,
+                         const EcrireMessage& ecrire) {
     QHash<QString, qsizetype> premier;
     for (qsizetype i = 0; i < signaux.size(); ++i) {
-        const QString nom = NomDeBase(signaux[i]);
-        const auto deja = premier.constFind(nom);
+        const std::optional<QString> sous = plan.sousDossier(signaux[i]);
+        if (!sous) {
+            continue; // refusé pour lui-même
+        }
+        const QString cle = PlanSorties::cle(*sous, signaux[i]);
+        const auto deja = premier.constFind(cle);
         if (deja != premier.constEnd()) {
             ecrire(QStringLiteral("Les signaux %1 et %2 ont le même nom de base « %3 » : "
                                   "rien n'est écrit.")
-                       .arg(signaux[*deja], signaux[i], nom));
+                       .arg(signaux[*deja], signaux[i], NomDeBase(signaux[i])));
             return false;
         }
-        premier.insert(nom, i);
+        premier.insert(cle, i);
     }
     return true;
 }
@@ -59,34 +70,12 @@ bool CreerDossier(const QString& dossier, const EcrireMessage& ecrire) {
                    .arg(dossier));
         return false;
     }
-    std::filesystem::create_directories(chemin, erreur);
-    if (erreur) {
+    if (const int numero = CreerDossiersDurables(dossier); numero != 0) {
         ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
-                   .arg(dossier, TexteErreurSysteme(erreur.value())));
+                   .arg(dossier, TexteErreurSysteme(numero)));
         return false;
     }
     return true;
-}
-
-Resultat Traiter(AnalyseLot& analyse, const QString& signal, const OptionsLot& options,
-                 const QDir& dossier, const EssaiSignal& essai) {
-    Resultat r;
-    const EcrireMessage garder = [&r](const QString& message) { r.messages << message; };
-    r.code = AvecRapportLot(garder, [&] {
-        if (essai) {
-            essai(signal);
-        }
-        const int code = analyse.analyser(signal, options, garder);
-        if (code != LotReussi) {
-            return code;
-        }
-        const QString base = dossier.filePath(NomDeBase(signal));
-        return analyse.ecrireSorties(
-            base + QStringLiteral(".csv"),
-            options.images ? std::optional<QString>(base + QStringLiteral(".bmp")) : std::nullopt,
-            options.ecraser, garder);
-    });
-    return r;
 }
 
 // Chaque ligne d'un message, précédée du chemin du signal.
@@ -112,6 +101,255 @@ std::optional<QStringList> Signaux(const OptionsLot& options, const EcrireMessag
     return signaux;
 }
 
+// Un nom que l'écriture groupée sait poser : libre, ou, avec --ecraser, un fichier ordinaire
+// modifiable. Tout le reste (lien, dossier, tube, fichier protégé) suit l'écriture d'un
+// fichier à la fois, avec ses règles et ses messages.
+bool NomSimple(const DossierSortie& dossier, const QByteArray& nom, bool ecraser) {
+    struct stat infos {};
+    if (::fstatat(dossier.fd(), nom.constData(), &infos, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;
+    }
+    return ecraser && S_ISREG(infos.st_mode) &&
+           ::faccessat(dossier.fd(), nom.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// L'exécution de --dossier : les signaux, leurs résultats dans l'ordre, l'écriture groupée.
+class ExecutionDossier {
+public:
+    ExecutionDossier(const OptionsLot& options, const QStringList& signaux,
+                     const EcrireMessage& ecrire, const AvancementLot& avancement,
+                     const EssaiSignal& essai)
+        : options_(options), signaux_(signaux), ecrire_(ecrire), avancement_(avancement),
+          essai_(essai), plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
+          resultats_(static_cast<std::size_t>(signaux.size())) {}
+
+    // Ouvre la racine de la sortie et lance l'écriture groupée : faux après avoir dit
+    // pourquoi.
+    bool preparer() {
+        int erreur = 0;
+        const std::shared_ptr<DossierSortie> racine = dossiers_.ouvrir(QString(), erreur);
+        if (!racine) {
+            const EcrireMessage& ecrire = ecrire_;
+            ecrire(QStringLiteral("Création du dossier %1 impossible : %2.")
+                       .arg(*options_.dossier, TexteErreurSysteme(erreur)));
+            return false;
+        }
+        groupe_ = std::make_unique<EcritureGroupee>(
+            racine, [this](std::size_t i, int code, const QStringList& messages) {
+                finir(i, code, messages);
+            });
+        return true;
+    }
+
+    void traiter(AnalyseLot& analyse, std::size_t i);
+
+    // Ce qui a arrêté un travailleur hors du travail d'un signal (son état ne peut être
+    // alloué, par exemple) : les signaux qu'il n'a pas finis le disent à la fin.
+    void panne(const QString& texte) {
+        const std::lock_guard garde(verrou_);
+        panne_ = panne_.value_or(texte);
+    }
+
+    // Attend les dernières validations ; rend le code de sortie après la ligne finale.
+    int conclure() {
+        groupe_->terminer();
+        // Tous les travailleurs sont arrêtés : un signal qu'aucun n'a fini a échoué.
+        for (std::size_t i = 0; i < resultats_.size(); ++i) {
+            if (!resultats_[i].fini) {
+                finir(i, LotEchecEcriture, {panne_.value_or(QStringLiteral("Erreur inattendue."))});
+            }
+        }
+        const auto compter = [this](int code) {
+            return std::count_if(resultats_.begin(), resultats_.end(), [code](const Resultat& r) {
+                return r.code == code && !r.dejaFait;
+            });
+        };
+        const auto echecs = compter(LotEchecEcriture);
+        const auto refus = compter(LotRefuse);
+        const EcrireMessage& ecrire = ecrire_;
+        if (options_.reprendre) {
+            ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
+                                  "%3 ; déjà faits : %4.")
+                       .arg(compter(LotReussi))
+                       .arg(refus)
+                       .arg(echecs)
+                       .arg(std::count_if(resultats_.begin(), resultats_.end(),
+                                          [](const Resultat& r) { return r.dejaFait; })));
+        } else {
+            ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : "
+                                  "%3.")
+                       .arg(compter(LotReussi))
+                       .arg(refus)
+                       .arg(echecs));
+        }
+        return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
+    }
+
+private:
+    // Le résultat d'un signal est connu ; les messages sortent dans l'ordre des signaux.
+    void finir(std::size_t i, int code, const QStringList& messages, bool dejaFait = false) {
+        const std::lock_guard garde(verrou_);
+        Resultat& r = resultats_[i];
+        r.code = code;
+        r.messages = messages;
+        r.dejaFait = dejaFait;
+        r.fini = true;
+        ++faits_;
+        const std::size_t total = resultats_.size();
+        for (; prochain_ < total && resultats_[prochain_].fini; ++prochain_) {
+            for (const QString& message : resultats_[prochain_].messages) {
+                EcrirePrefixe(signaux_[static_cast<qsizetype>(prochain_)], message, ecrire_);
+            }
+            resultats_[prochain_].messages.clear();
+        }
+        if (avancement_) {
+            avancement_(faits_, total);
+        }
+    }
+
+    // Le travail d'un signal ; dit devient vrai dès que son issue est dite ou confiée au
+    // groupe.
+    void essayer(AnalyseLot& analyse, std::size_t i, const EcrireMessage& ecrire,
+                 QStringList& messages, bool& dit);
+    // Les sorties d'un signal écrites sans nom et confiées au groupe ; faux si l'une d'elles
+    // doit suivre l'écriture d'un fichier à la fois.
+    bool deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
+                 const QStringList& chemins, bool& dit);
+
+    const OptionsLot& options_;
+    const QStringList& signaux_; // lue seulement : un accès non constant la détacherait
+    const EcrireMessage& ecrire_;
+    const AvancementLot& avancement_;
+    const EssaiSignal& essai_;
+    PlanSorties plan_;
+    DossiersSortie dossiers_;
+    std::unique_ptr<EcritureGroupee> groupe_;
+    std::mutex verrou_;
+    std::vector<Resultat> resultats_;
+    std::size_t faits_ = 0;
+    std::size_t prochain_ = 0;
+    std::optional<QString> panne_;
+};
+
+void ExecutionDossier::traiter(AnalyseLot& analyse, std::size_t i) {
+    QStringList messages;
+    const EcrireMessage ecrire = [&messages](const QString& message) { messages << message; };
+    // Une exception n'arrête que ce signal, compté en échec, s'il n'a pas déjà son issue.
+    bool dit = false;
+    const int code = AvecRapportLot(ecrire, [&] {
+        essayer(analyse, i, ecrire, messages, dit);
+        return LotReussi;
+    });
+    if (code != LotReussi && !dit) {
+        finir(i, code, messages);
+    }
+}
+
+void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireMessage& ecrire,
+                               QStringList& messages, bool& dit) {
+    const QString& signal = signaux_[static_cast<qsizetype>(i)];
+    // L'issue est dite une fois, par finir ou par le groupe.
+    const auto dire = [&](int code, bool dejaFait = false) {
+        dit = true;
+        finir(i, code, messages, dejaFait);
+    };
+    if (essai_) {
+        essai_(signal);
+    }
+    const std::optional<QString> sous = plan_.sousDossier(signal);
+    if (!sous) {
+        ecrire(TexteHorsRacine(options_.arborescence.value_or(QString())));
+        dire(LotRefuse);
+        return;
+    }
+    const QString base = plan_.base(*sous, signal);
+    QStringList chemins{base + QStringLiteral(".csv")};
+    if (options_.images) {
+        chemins << base + QStringLiteral(".bmp");
+    }
+    if (options_.reprendre) {
+        // Ce qui est visible est entier : seules les sorties absentes sont refaites.
+        if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
+            ecrire(*refus);
+            dire(LotRefuse);
+            return;
+        }
+        chemins.removeIf([](const QString& chemin) { return FichierExiste(chemin); });
+        if (chemins.isEmpty()) {
+            dire(LotReussi, true);
+            return;
+        }
+    }
+    int code = analyse.analyser(signal, options_, ecrire);
+    if (code == LotReussi && deposer(analyse, i, *sous, chemins, dit)) {
+        return; // le groupe, ou l'échec d'une écriture, dit l'issue
+    }
+    if (code == LotReussi) {
+        const auto chemin = [&chemins](const char* extension) {
+            const auto trouve =
+                std::find_if(chemins.begin(), chemins.end(), [extension](const QString& c) {
+                    return c.endsWith(QLatin1String(extension));
+                });
+            return trouve == chemins.end() ? std::nullopt : std::optional<QString>(*trouve);
+        };
+        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, ecrire);
+    }
+    dire(code);
+}
+
+bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
+                               const QStringList& chemins, bool& dit) {
+    if (!options_.reprendre) {
+        // Les mêmes refus, dans le même ordre, que l'écriture d'un fichier à la fois.
+        if (RefusSorties(signaux_[static_cast<qsizetype>(i)], chemins)) {
+            return false;
+        }
+        for (const QString& chemin : chemins) {
+            if (!options_.ecraser && FichierExiste(chemin)) {
+                return false;
+            }
+        }
+    }
+    int erreur = 0;
+    const std::shared_ptr<DossierSortie> dossier = dossiers_.ouvrir(sous, erreur);
+    if (!dossier) {
+        return false;
+    }
+    LivraisonSignal livraison{i, options_.ecraser, !options_.reprendre, {}};
+    for (const QString& chemin : chemins) {
+        const QByteArray nom = QFile::encodeName(QFileInfo(chemin).fileName());
+        if (!NomSimple(*dossier, nom, options_.ecraser)) {
+            return false;
+        }
+        std::optional<FichierEnAttente> fichier =
+            FichierEnAttente::Ouvrir(dossier->fd(), nom, erreur);
+        if (!fichier) {
+            return false;
+        }
+        livraison.sorties.push_back({chemin, dossier, nom, std::move(*fichier)});
+    }
+    for (SortieEnAttente& sortie : livraison.sorties) {
+        try {
+            const bool image = sortie.chemin.endsWith(QLatin1String(".bmp"));
+            erreur = sortie.fichier.ecrire(image ? analyse.octetsBmp() : analyse.octetsCsv());
+        } catch (const ErreurSignalee& e) {
+            dit = true;
+            finir(i, LotEchecEcriture, {TexteEcritureImpossible(sortie.chemin, e.texte())});
+            return true;
+        }
+        if (erreur != 0) {
+            dit = true;
+            finir(i, LotEchecEcriture,
+                  {TexteEcritureImpossible(sortie.chemin, TexteErreurSysteme(erreur))});
+            return true;
+        }
+    }
+    // Dès le dépôt, le groupe seul dira l'issue, même si la suite levait une exception.
+    dit = true;
+    groupe_->deposer(std::move(livraison));
+    return true;
+}
+
 } // namespace
 
 int CoeursDisponibles() {
@@ -130,58 +368,28 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     if (!lus) {
         return LotRefuse;
     }
-    // Lue seulement par les travailleurs : un accès non constant détacherait la liste.
     const QStringList& signaux = *lus;
-    if (!NomsDeBaseDistincts(signaux, ecrire)) {
+    if (!NomsDeBaseDistincts(signaux, PlanSorties(*options.dossier, options.arborescence),
+                             ecrire)) {
         return LotRefuse;
     }
     if (!CreerDossier(*options.dossier, ecrire)) {
         return LotEchecEcriture;
     }
-    const QDir dossier(*options.dossier);
+    ExecutionDossier execution(options, signaux, ecrire, avancement, essai);
+    if (!execution.preparer()) {
+        return LotEchecEcriture;
+    }
     const auto total = static_cast<std::size_t>(signaux.size());
-
-    // Les résultats attendent leur tour : les messages sortent dans l'ordre des signaux.
-    std::vector<Resultat> resultats(total);
-    std::mutex verrou;
-    std::size_t faits = 0;
-    std::size_t prochain = 0;
     std::atomic<std::size_t> suivant{0};
-    // Les messages des signaux finis, dans l'ordre, tant que le suivant l'est ; sous verrou.
-    const auto ecrireDansLOrdre = [&] {
-        for (; prochain < total && resultats[prochain].fini; ++prochain) {
-            for (const QString& message : resultats[prochain].messages) {
-                EcrirePrefixe(signaux[static_cast<qsizetype>(prochain)], message, ecrire);
-            }
-            resultats[prochain].messages.clear();
-        }
-    };
-    // Ce qui a arrêté un travailleur hors du travail d'un signal (son état ne peut être
-    // alloué, par exemple) : les signaux qu'il n'a pas finis le disent à la fin.
-    std::optional<QString> panne;
     const auto travailleur = [&] {
         try {
             AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
-            for (;;) {
-                const std::size_t i = suivant.fetch_add(1);
-                if (i >= total) {
-                    return;
-                }
-                Resultat r =
-                    Traiter(analyse, signaux[static_cast<qsizetype>(i)], options, dossier, essai);
-                const std::lock_guard garde(verrou);
-                resultats[i] = std::move(r);
-                resultats[i].fini = true;
-                ++faits;
-                ecrireDansLOrdre();
-                if (avancement) {
-                    avancement(faits, total);
-                }
+            for (std::size_t i = suivant.fetch_add(1); i < total; i = suivant.fetch_add(1)) {
+                execution.traiter(analyse, i);
             }
         } catch (...) {
-            const QString texte = TexteErreur(std::current_exception());
-            const std::lock_guard garde(verrou);
-            panne = panne.value_or(texte);
+            execution.panne(TexteErreur(std::current_exception()));
         }
     };
     const int demandes = options.nombreTaches > 0 ? options.nombreTaches : CoeursDisponibles();
@@ -202,25 +410,7 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
             travailleur();
         }
     }
-    // Tous les travailleurs sont arrêtés : un signal qu'aucun n'a fini a échoué.
-    for (Resultat& r : resultats) {
-        if (!r.fini) {
-            r = {LotEchecEcriture, {panne.value_or(QStringLiteral("Erreur inattendue."))}, true};
-        }
-    }
-    ecrireDansLOrdre();
-
-    const auto compter = [&resultats](int code) {
-        return std::count_if(resultats.begin(), resultats.end(),
-                             [code](const Resultat& r) { return r.code == code; });
-    };
-    const auto echecs = compter(LotEchecEcriture);
-    const auto refus = compter(LotRefuse);
-    ecrire(QStringLiteral("Signaux traités : %1 ; refusés : %2 ; en échec d'écriture : %3.")
-               .arg(compter(LotReussi))
-               .arg(refus)
-               .arg(echecs));
-    return echecs > 0 ? LotEchecEcriture : refus > 0 ? LotRefuse : LotReussi;
+    return execution.conclure();
 }
 
 int LancerLot(const OptionsLot& options, const ReglagesRegionaux& reglages,

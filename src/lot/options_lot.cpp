@@ -14,7 +14,7 @@ using Option = OptionDeclaree<OptionsLot>;
 // OptionsLot. Dans la forme --dossier, une option de la seule forme à un signal est refusée
 // (et réciproquement), dans l'ordre de cette table.
 constexpr Option TableLot[] = {
-    {"debut", "N", Toutes, &OptionsLot::debut, "premier point de l'intervalle (1 par défaut)"},
+    {"debut", "P", Toutes, &OptionsLot::debut, "premier point de l'intervalle (1 par défaut)"},
     {"exposant", "E", Toutes, &OptionsLot::exposant,
      "exposant de la longueur d'analyse (par défaut : la plus grande\n"
      "puissance de deux contenue dans le signal, au plus 4096 points)"},
@@ -34,6 +34,13 @@ constexpr Option TableLot[] = {
     {"taches", "N", Dossier, &OptionsLot::taches,
      "avec --dossier, N signaux traités à la fois (par défaut un par\n"
      "cœur)"},
+    {"reprendre", "", Dossier, &OptionsLot::reprendre,
+     "avec --dossier, ne fait que les fichiers qui manquent : un signal\n"
+     "dont tous les fichiers sont là est passé (déjà fait)"},
+    {"arborescence", "RACINE", Dossier, &OptionsLot::arborescence,
+     "avec --dossier, DOSSIER/<dossier du signal sous RACINE>/<nom de\n"
+     "base>.csv : des signaux de même nom dans des dossiers différents\n"
+     "ne se gênent plus (les dossiers sont créés)"},
     {"aide", "", Toutes, &OptionsLot::aide, "affiche ce texte", "help h"},
     {"version", "", Toutes, &OptionsLot::version, "affiche la version"},
 };
@@ -71,6 +78,10 @@ std::optional<QString> Incompatibilite(const OptionsLot& options) {
                 .arg(ecriture);
         }
         return QStringLiteral("%1 ne sert qu'avec --dossier").arg(ecriture);
+    }
+    if (options.reprendre && options.ecraser) {
+        return QStringLiteral("--reprendre ne va pas avec --ecraser : la reprise laisse "
+                              "intactes les sorties présentes");
     }
     if (forme == UnSignal && options.signaux.size() > 1) {
         return QStringLiteral("Un seul fichier signal est attendu (reçu aussi %1) ; "
@@ -143,15 +154,16 @@ QString UsageLot() {
     lignes.push_back({QStringLiteral("--"),
                       "fin des options : les noms qui suivent peuvent commencer par « - »"});
     return QStringLiteral(
-               "Usage : sonagrix-lot [--debut N] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
+               "Usage : sonagrix-lot [--debut P] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
                "                     [--ecraser] [--] SIGNAL.wav\n"
-               "        sonagrix-lot [--debut N] [--exposant E] [--images] [--ecraser] "
-               "[--taches N]\n"
-               "                     --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "        sonagrix-lot [--debut P] [--exposant E] [--images] "
+               "[--ecraser | --reprendre]\n"
+               "                     [--taches N] [--arborescence RACINE] --dossier DOSSIER\n"
+               "                     [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
-               "du point N\n"
+               "du point P\n"
                "et écrit les mêmes fichiers que la fenêtre de Sonagrix.\n"
                "\n") +
            TexteLignesUsage(lignes, LargeurEcritures) +
@@ -167,6 +179,14 @@ QString UsageLot() {
                "signal sont précédés de son chemin et les autres signaux sont traités quand "
                "même ;\n"
                "la dernière ligne compte les signaux traités, refusés et en échec d'écriture.\n"
+               "\n"
+               "Un nom de fichier ne porte jamais qu'un fichier entier, même après un arrêt "
+               "brutal ou\n"
+               "une coupure de courant ; sans --ecraser, rien n'est jamais remplacé, même par "
+               "une autre\n"
+               "exécution qui écrit dans le même dossier. Un lot interrompu se finit par la "
+               "même\n"
+               "commande suivie de --reprendre.\n"
                "\n"
                "Codes de sortie : 0 réussite ; 1 échec d'écriture (un fichier existant reste "
                "intact) ;\n"

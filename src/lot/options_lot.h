@@ -15,11 +15,13 @@ struct OptionsLot {
     std::optional<QString> dossier;  // dossier des sorties de plusieurs signaux
     std::optional<QString> liste;    // fichier des signaux, un chemin par ligne (« - » : entrée)
     std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
-    int nombreTaches = 0;            // 0 : un par cœur
-    bool images = false;             // avec --dossier, l'image BMP de chaque signal aussi
-    bool ecraser = false;            // remplacer un fichier existant
-    bool aide = false;               // afficher l'usage
-    bool version = false;            // afficher la version
+    std::optional<QString> arborescence; // racine des signaux, dont la sortie suit les dossiers
+    int nombreTaches = 0;                // 0 : un par cœur
+    bool images = false;                 // avec --dossier, l'image BMP de chaque signal aussi
+    bool ecraser = false;                // remplacer un fichier existant
+    bool reprendre = false;              // avec --dossier, ne faire que les sorties qui manquent
+    bool aide = false;                   // afficher l'usage
+    bool version = false;                // afficher la version
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 BarreDefilement::BarreDefilement(const QString& nomObjet, QWidget* parent)
@@ -86,4 +87,9 @@ void BarreDefilement::keyPressEvent(QKeyEvent* evenement) {
         return;
     }
     QScrollBar::keyPressEvent(evenement);
+}
+
+void BarreDefilement::initStyleOption(QStyleOptionSlider* option) const {
+    QScrollBar::initStyleOption(option);
+    option->pageStep = 0; // le style donne alors au curseur sa longueur minimale
 }

@@ -25,6 +25,9 @@ public:
     std::function<void(const std::function<void()>&)> envelopper;
 
 protected:
+    // Curseur de taille fixe : il ne grandit pas avec le pas de page (sur un long spectre, un
+    // curseur qui couvre presque tout le rail rendrait le glissé grossier).
+    void initStyleOption(QStyleOptionSlider* option) const override;
     bool event(QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
 

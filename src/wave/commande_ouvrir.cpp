@@ -46,6 +46,7 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
     etat.SignalValide = false;
 
     const std::optional<QString> chemin = choisir();
+    SuiviLecture suivi;
     if (chemin) {
         fenetre.panneau(0, QStringLiteral("Chargement"));
         fenetre.panneau(1, QStringLiteral("en cours..."));
@@ -53,7 +54,7 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
         EcrireTrace(etat, QStringLiteral(" : Ouverture du fichier ") +
                               fenetre.texteChamp(Champ::NomWave));
         try {
-            LireWave(*chemin, etat, fenetre);
+            LireWave(*chemin, etat, fenetre, suivi);
         } catch (...) {
             // Une lecture interrompue laisse des échantillons mêlés de deux fichiers : le
             // signal n'est plus utilisable. L'erreur termine la commande ici.
@@ -70,6 +71,12 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
         DefinirAnalyseParDefaut(etat, fenetre);
     }
     fenetre.tracerTemps();
+    if (etat.SignalValide && suivi.longueurInconnue) {
+        // Dit en dernier, pour rester visible : les tailles de l'en-tête n'ont pas servi.
+        fenetre.panneau(1, QStringLiteral("Longueur inconnue (écriture en flux) : ") +
+                               QString::number(etat.NbPoints) +
+                               QStringLiteral(" échantillons lus"));
+    }
 
     etat.NomCsv = etat.NomBase + QStringLiteral(".csv");
     fenetre.definirTexteChamp(Champ::NomTrans, etat.NomCsv);

@@ -157,3 +157,36 @@ TEST(AideLivree, EspacesInsecablesHorsDesTextesDuProgramme) {
         ADD_FAILURE() << "espace ordinaire : « " << f.captured(0).toStdString() << " »";
     }
 }
+
+// Les nombres de l'aide se lisent d'un bloc : espace insécable entre un nombre et son unité et
+// autour du « = » de « N = 4096 », milliers groupés par une espace fine insécable dès cinq
+// chiffres. Les textes du programme cités entre guillemets gardent leurs espaces.
+TEST(AideLivree, NombresEtUnitesSansCoupure) {
+    QString html = TexteLivre();
+    for (const char* mis : {"<!--.*?-->", "<style>.*?</style>", "<(code|pre)>.*?</\\1>",
+                            "<p class=\"message\">.*?</p>", "«[^»]*»"}) {
+        html.remove(QRegularExpression(QString::fromUtf8(mis),
+                                       QRegularExpression::DotMatchesEverythingOption));
+    }
+    // Une balise sépare deux mots (cases d'un tableau).
+    const QString texte = TexteSansBalises(
+        html.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" ")));
+    const struct {
+        const char* faute;
+        QRegularExpression motif;
+    } regles[] = {
+        {"espace ordinaire avant l'unité",
+         QRegularExpression(QStringLiteral(
+             "\\d (kHz|Hz|ms|s|dB|bits|octets|Ko|Mo|Go|pixels|px|%|échantillons|points)(?!\\w)"))},
+        {"égalité coupable", QRegularExpression(QStringLiteral("(?<!\\w)[NkeHf] = "))},
+        {"milliers non groupés",
+         QRegularExpression(QStringLiteral("(?<![\\w,.])\\d{5,}(?!\\w)(?![,.]\\d)"))},
+    };
+    for (const auto& r : regles) {
+        ASSERT_TRUE(r.motif.isValid()) << r.faute;
+        for (const QRegularExpressionMatch& m : r.motif.globalMatch(texte)) {
+            const qsizetype debut = std::max<qsizetype>(0, m.capturedStart() - 30);
+            ADD_FAILURE() << r.faute << " : « " << texte.mid(debut, 60).toStdString() << " »";
+        }
+    }
+}

@@ -159,8 +159,7 @@ TEST_F(AideTest, FichierIllisibleOuIncompletSignale) {
          QStringLiteral("Le fichier d'aide %1 ne peut pas être lu : Fichier d'aide mal formé, "
                         "ligne 1 : ")},
         {"<html><section id='a' data-mots='Sommaire'><h1>A</h1></section></html>",
-         "Sommairedelaide1",
-         QStringLiteral("La rubrique IDH_tdm est absente du fichier d'aide %1.")},
+         "Sommairedelaide1", QStringLiteral("Le sommaire est absent du fichier d'aide %1.")},
         {"<html><section id='IDH_tdm'><h1>A</h1></section></html>", nullptr,
          QStringLiteral("Le mot-clé « Sommaire » est absent de l'index du fichier d'aide %1.")},
     };
@@ -227,4 +226,37 @@ TEST_F(AideTest, LiensEntreRubriquesEtRetourEnArriere) {
     EXPECT_FALSE(precedent->isEnabled());
     QTest::mouseClick(controle<QPushButton>("Fermer"), Qt::LeftButton);
     EXPECT_FALSE(visionneuse()->isVisible());
+}
+
+// Seules les rubriques ouvertes (lien, choix dans l'index, Entrée) entrent dans l'historique :
+// celles qu'on entrevoit pendant la frappe du filtre n'y laissent rien.
+TEST_F(AideTest, LaFrappeDuFiltreNEntrePasDansLHistorique) {
+    EcrireFichier(cheminDepart(), AideDEssai);
+    programme.menu(QStringLiteral("Sommairedelaide1"));
+    auto* precedent = controle<QPushButton>("Precedent");
+    emit controle<QTextBrowser>("TexteAide")->anchorClicked(QUrl(QStringLiteral("#IDH_b")));
+    controle<QListWidget>("ListeSommaire")->setCurrentRow(2); // C ouverte
+    controle<QTabWidget>("Onglets")->setCurrentIndex(1);      // un clic sur l'onglet Index
+    auto* filtre = controle<QLineEdit>("FiltreIndex");
+    QTest::keyClicks(filtre, QStringLiteral("pha")); // entrevoit C
+    QTest::keyClicks(filtre, QStringLiteral("se"));
+    filtre->clear();
+    QTest::keyClicks(filtre, QStringLiteral("fr")); // entrevoit B
+    EXPECT_EQ(visionneuse()->rubriqueAffichee(), QStringLiteral("IDH_b"));
+    // Précédent revient d'abord à la rubrique ouverte, puis à celles d'avant.
+    for (const char* attendue : {"IDH_c", "IDH_b", "IDH_tdm"}) {
+        ASSERT_TRUE(precedent->isEnabled()) << attendue;
+        QTest::mouseClick(precedent, Qt::LeftButton);
+        EXPECT_EQ(visionneuse()->rubriqueAffichee(), QString::fromUtf8(attendue));
+    }
+    EXPECT_FALSE(precedent->isEnabled());
+
+    // Entrée ouvre la rubrique entrevue : elle entre dans l'historique, une seule fois.
+    filtre->clear();
+    QTest::keyClicks(filtre, QStringLiteral("phase"));
+    QTest::keyClick(filtre, Qt::Key_Return);
+    EXPECT_EQ(visionneuse()->rubriqueAffichee(), QStringLiteral("IDH_c"));
+    QTest::mouseClick(precedent, Qt::LeftButton);
+    EXPECT_EQ(visionneuse()->rubriqueAffichee(), QStringLiteral("IDH_tdm"));
+    EXPECT_FALSE(precedent->isEnabled());
 }

@@ -1,3 +1,5 @@
+#include "fourier/phase_table.h"
+#include "mainwindow/groupe_fourier.h"
 #include "support/programme_test.h"
 
 #include <QFile>
@@ -50,9 +52,10 @@ TEST(Echantillons, EnTetesCanoniquesDuFormatAnnonce) {
         const char* nom;
         int canaux, bits, frequence, trames;
     } cas[] = {
-        {"son-pur-1000Hz.wav", 1, 16, 8000, 8000},   {"stereo-deux-sons.wav", 2, 16, 8000, 8000},
-        {"voyelle-a-8bits.wav", 1, 8, 11025, 16538}, {"chirp-100-3000Hz.wav", 1, 16, 8000, 24000},
-        {"carre-250Hz.wav", 1, 16, 8000, 8000},      {"gamme-stereo.wav", 2, 16, 22050, 88200},
+        {"son-pur-1000Hz.wav", 1, 16, 8000, 8000},    {"cosinus-1000Hz.wav", 1, 16, 8000, 8000},
+        {"stereo-deux-sons.wav", 2, 16, 8000, 8000},  {"voyelle-a-8bits.wav", 1, 8, 11025, 16538},
+        {"chirp-100-3000Hz.wav", 1, 16, 8000, 24000}, {"carre-250Hz.wav", 1, 16, 8000, 8000},
+        {"gamme-stereo.wav", 2, 16, 22050, 88200},
     };
     for (const auto& c : cas) {
         const QByteArray o = Lire(c.nom);
@@ -141,4 +144,30 @@ TEST(Echantillons, LeSonPurDonneUneRaieDeModuleMoitieDeLAmplitude) {
     EXPECT_NEAR(module(512), 8000, 1);
     EXPECT_LT(module(511), 1);
     EXPECT_LT(module(0), 1);
+}
+
+// Les phases que l'aide cite, lues par la table du programme sur les deux sons de 1000 Hz
+// (N = 4096 depuis le point 1) : le cosinus presque réel, le sinus presque imaginaire.
+TEST(Echantillons, PhasesDesSonsDe1000HzCommeLAideLesCite) {
+    const struct {
+        const char* nom;
+        int frequence; // Hz, signée
+        float phase;   // radians, lue par la table
+    } cas[] = {
+        {"cosinus-1000Hz.wav", -1000, 0.005f},      {"cosinus-1000Hz.wav", 1000, 0.005f},
+        {"cosinus-1000Hz.wav", -3000, -3.1415927f}, {"cosinus-1000Hz.wav", 3000, -3.1415927f},
+        {"son-pur-1000Hz.wav", -1000, 1.575f},      {"son-pur-1000Hz.wav", 1000, -1.575f},
+        {"son-pur-1000Hz.wav", 3000, -1.575f},
+    };
+    for (const auto& c : cas) {
+        ProgrammeTest p;
+        p.dialogues.choisirFichier(QStringLiteral(SONAGRIX_EXEMPLES "/") + c.nom);
+        p.menu(QStringLiteral("Ouvrir1"));
+        p.fenetre().fourier().LanceTFR->click();
+        const EtatAnalyse& e = p.etat();
+        ASSERT_EQ(e.LongAna, 4096) << c.nom;
+        const int indice = e.IndiceZero + c.frequence * 4096 / 8000;
+        EXPECT_EQ(PhaseParTable(e.TableCos, e.Spectre1Re[indice], e.Spectre1Im[indice]), c.phase)
+            << c.nom << " " << c.frequence << " Hz";
+    }
 }

@@ -12,7 +12,8 @@ for fichier in bin/sonagrix bin/sonagrix-lot \
     share/sonagrix/exemples/son-pur-1000Hz.wav share/sonagrix/exemples/gamme-stereo.wav \
     share/applications/sonagrix.desktop share/metainfo/org.sonagrix.sonagrix.metainfo.xml \
     share/icons/hicolor/32x32/apps/sonagrix.png share/icons/hicolor/scalable/apps/sonagrix.svg \
-    share/man/man1/sonagrix.1.gz share/man/man1/sonagrix-lot.1.gz; do
+    share/man/man1/sonagrix.1.gz share/man/man1/sonagrix-lot.1.gz \
+    share/doc/sonagrix/copyright share/doc/sonagrix/changelog.gz; do
     [ -s "$prefixe/$fichier" ] || { echo "absent de l'installation : $fichier" >&2; echec=1; }
 done
 for page in sonagrix sonagrix-lot; do

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -53,6 +54,17 @@ TEST(ExecutionLot, MemesOctetsQueLaFenetre) {
     EXPECT_EQ(lot.code, LotReussi) << lot.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("lot.csv"))), csvFenetre);
     EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("lot.bmp"))), bmpFenetre);
+
+    // Signal donné par un chemin relatif : l'image nomme le chemin absolu, comme la fenêtre.
+    const QString courant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dossier.racine()));
+    const Lot relatif =
+        ExecuterLotTest({QStringLiteral("--debut"), QStringLiteral("17"),
+                         QStringLiteral("--exposant"), QStringLiteral("9"), QStringLiteral("--bmp"),
+                         QStringLiteral("relatif.bmp"), QStringLiteral("voix.wav")});
+    QDir::setCurrent(courant);
+    EXPECT_EQ(relatif.code, LotReussi) << relatif.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("relatif.bmp"))), bmpFenetre);
 }
 
 TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcraser) {
@@ -141,7 +153,9 @@ TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
         ExecuterLotTest({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
     EXPECT_EQ(troisCanaux.code, LotRefuse);
     EXPECT_EQ(troisCanaux.messages,
-              QStringList{QStringLiteral("Erreur de format: nombre de canaux erroné !")});
+              QStringList{QStringLiteral("Ce fichier a 3 canaux ; ce programme ne lit que les "
+                                         "signaux mono et stéréo. Pour en garder les deux "
+                                         "premiers : sox entree.wav sortie.wav remix 1 2")});
     const Lot absent = ExecuterLotTest({dossier.chemin(QStringLiteral("absent.wav"))});
     EXPECT_EQ(absent.code, LotRefuse);
     EXPECT_EQ(absent.messages, QStringList{QStringLiteral("Fichier introuvable.")});

@@ -132,8 +132,10 @@ TEST(LotDossier, MemesOctetsQuelQueSoitLeNombreDeTravailleurs) {
     EXPECT_EQ(code1, LotRefuse);
     ASSERT_EQ(contenu1.size(), 2 * 36);
     ASSERT_EQ(messages1.size(), 12 + 1);
-    EXPECT_EQ(messages1[0], signaux[3] + QStringLiteral(" : Erreur de format: nombre de canaux "
-                                                        "erroné !"));
+    EXPECT_EQ(messages1[0], signaux[3] + QStringLiteral(" : Ce fichier a 3 canaux ; ce programme "
+                                                        "ne lit que les signaux mono et stéréo. "
+                                                        "Pour en garder les deux premiers : sox "
+                                                        "entree.wav sortie.wav remix 1 2"));
     EXPECT_EQ(messages1.last(),
               QStringLiteral("Signaux traités : 36 ; refusés : 12 ; en échec d'écriture : 0."));
     for (const char* taches : {"2", "8"}) {
@@ -304,6 +306,10 @@ TEST(LotDossier, OptionsQuiNeVontPasEnsemble) {
         {Arguments({"--images", "a.wav"}), "--images ne sert qu'avec --dossier"},
         {Arguments({"--liste", "l.txt"}), "--liste ne sert qu'avec --dossier"},
         {Arguments({"--taches", "2", "a.wav"}), "--taches ne sert qu'avec --dossier"},
+        {Arguments({"--reprendre", "a.wav"}), "--reprendre ne sert qu'avec --dossier"},
+        {Arguments({"--arborescence", "r", "a.wav"}), "--arborescence ne sert qu'avec --dossier"},
+        {Arguments({"--dossier", "d", "--reprendre", "--ecraser", "a.wav"}),
+         "--reprendre ne va pas avec --ecraser : la reprise laisse intactes les sorties présentes"},
         {Arguments({"a.wav", "b.wav"}), "Un seul fichier signal est attendu (reçu aussi b.wav) ; "
                                         "pour plusieurs signaux : --dossier DOSSIER"},
         {Arguments({"--dossier", "d"}), "Fichier signal manquant"},
@@ -402,4 +408,100 @@ TEST(LotDossier, DossierQuiNEstPasUnDossier) {
     }
     EXPECT_EQ(LireFichier(fichier), "x");
     EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("nulle-part"))));
+}
+
+// --reprendre : un signal dont toutes les sorties sont là est passé sans être lu et compté à
+// part ; un signal dont seul le CSV est là reçoit son image, le CSV reste intact (même
+// fichier) ; un signal sans rien est fait. Le code reste 0.
+TEST(LotDossier, ReprendreNeFaitQueCeQuiManque) {
+    DossierWave dossier;
+    const QStringList signaux = Corpus(dossier, 8);
+    const QString sorties = dossier.chemin(QStringLiteral("sorties"));
+    const QStringList bons = {signaux[0], signaux[1], signaux[2]};
+    const QStringList arguments =
+        QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sorties} + bons;
+    ASSERT_EQ(ExecuterLotTest(arguments).code, LotReussi);
+    const QMap<QString, QByteArray> complet = Contenu(sorties);
+    ASSERT_EQ(complet.size(), 6);
+    // s000 complet, s001 sans image (CSV marqué pour voir qu'il n'est pas réécrit), s002 rien.
+    QFile::remove(sorties + QStringLiteral("/s001.bmp"));
+    EcrireFichier(sorties + QStringLiteral("/s001.csv"), "csv présent");
+    QFile::remove(sorties + QStringLiteral("/s002.bmp"));
+    QFile::remove(sorties + QStringLiteral("/s002.csv"));
+    // Le signal complet n'est pas lu : même absent, il est passé.
+    QFile::rename(signaux[0], signaux[0] + QStringLiteral(".cache"));
+
+    const Lot reprise = ExecuterLotTest(QStringList{QStringLiteral("--reprendre")} + arguments);
+    EXPECT_EQ(reprise.code, LotReussi) << reprise.messages.join(u'\n').toStdString();
+    EXPECT_EQ(reprise.messages,
+              QStringList{QStringLiteral("Signaux traités : 2 ; refusés : 0 ; en échec "
+                                         "d'écriture : 0 ; déjà faits : 1.")});
+    QMap<QString, QByteArray> attendu = complet;
+    attendu[QStringLiteral("s001.csv")] = "csv présent";
+    EXPECT_EQ(Contenu(sorties), attendu);
+
+    // Sans --reprendre, le refus d'aujourd'hui ; --reprendre ne va pas avec --ecraser.
+    QFile::rename(signaux[0] + QStringLiteral(".cache"), signaux[0]);
+    const Lot refus = ExecuterLotTest(arguments);
+    EXPECT_EQ(refus.code, LotRefuse);
+    EXPECT_EQ(refus.messages.size(), 4);
+    EXPECT_TRUE(refus.messages[0].endsWith(QStringLiteral("existe déjà : il est laissé tel quel "
+                                                          "(--ecraser pour le remplacer).")));
+}
+
+// --arborescence : les sorties suivent les dossiers des signaux sous la racine (créés au
+// besoin), deux signaux de même nom dans deux dossiers ne se gênent plus, un signal hors de la
+// racine est refusé avec son chemin, deux signaux de même nom dans un même dossier restent
+// refusés avant toute écriture. La racine peut être donnée par un lien.
+TEST(LotDossier, ArborescenceSuitLesDossiersDesSignaux) {
+    DossierWave dossier;
+    const QString racine = dossier.chemin(QStringLiteral("corpus"));
+    for (const char* sous : {"locuteur1", "locuteur2/seance b"}) {
+        ASSERT_TRUE(QDir().mkpath(racine + QLatin1Char('/') + QLatin1String(sous)));
+    }
+    const QStringList signaux = {
+        Signal(dossier, QStringLiteral("corpus/locuteur1/001.wav"), 1, 16, 8000, 600),
+        Signal(dossier, QStringLiteral("corpus/locuteur2/seance b/001.wav"), 2, 16, 8000, 700),
+        Signal(dossier, QStringLiteral("corpus/001.x.wav"), 1, 8, 8000, 800),
+        Signal(dossier, QStringLiteral("dehors.wav"), 1, 16, 8000, 600),
+    };
+    const QString sorties = dossier.chemin(QStringLiteral("sorties"));
+    const Lot lot = ExecuterLotTest(QStringList{QStringLiteral("--arborescence"), racine,
+                                                QStringLiteral("--dossier"), sorties} +
+                                    signaux);
+    EXPECT_EQ(lot.code, LotRefuse);
+    EXPECT_EQ(lot.messages,
+              (QStringList{signaux[3] + QStringLiteral(" : Le signal n'est pas sous la racine ") +
+                               racine + QStringLiteral(" (--arborescence) : rien n'est écrit."),
+                           QStringLiteral("Signaux traités : 3 ; refusés : 1 ; en échec "
+                                          "d'écriture : 0.")}));
+    const QStringList attendus = {QStringLiteral("locuteur1/001.csv"),
+                                  QStringLiteral("locuteur2/seance b/001.csv"),
+                                  QStringLiteral("001.csv")};
+    for (int i = 0; i < 3; ++i) {
+        const QString seul = dossier.chemin(QStringLiteral("seul%1.csv").arg(i));
+        ASSERT_EQ(ExecuterLotTest({QStringLiteral("--csv"), seul, signaux[i]}).code, LotReussi);
+        EXPECT_EQ(LireFichier(sorties + QLatin1Char('/') + attendus[i]), LireFichier(seul))
+            << attendus[i].toStdString();
+    }
+
+    const QString lien = dossier.chemin(QStringLiteral("lien-corpus"));
+    ASSERT_TRUE(QFile::link(racine, lien));
+    const QString parLien = dossier.chemin(QStringLiteral("par-lien"));
+    EXPECT_EQ(ExecuterLotTest({QStringLiteral("--arborescence"), lien, QStringLiteral("--dossier"),
+                               parLien, signaux[0]})
+                  .code,
+              LotReussi);
+    EXPECT_TRUE(QFileInfo::exists(parLien + QStringLiteral("/locuteur1/001.csv")));
+
+    const QString double_ =
+        Signal(dossier, QStringLiteral("corpus/locuteur1/001.b.wav"), 1, 16, 8000, 600);
+    const QString refus = dossier.chemin(QStringLiteral("refus"));
+    const Lot deux = ExecuterLotTest({QStringLiteral("--arborescence"), racine,
+                                      QStringLiteral("--dossier"), refus, signaux[0], double_});
+    EXPECT_EQ(deux.code, LotRefuse);
+    EXPECT_EQ(deux.messages, QStringList{QStringLiteral("Les signaux %1 et %2 ont le même nom de "
+                                                        "base « 001 » : rien n'est écrit.")
+                                             .arg(signaux[0], double_)});
+    EXPECT_FALSE(QFileInfo::exists(refus));
 }

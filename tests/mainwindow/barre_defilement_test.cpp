@@ -1,6 +1,8 @@
 #include "common/erreur_signalee.h"
 #include "mainwindow/barre_defilement.h"
 
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,4 +39,39 @@ TEST(BarreDefilement, FlechesDuClavierDansLeSensDeLaBarre) {
     QTest::keyClick(&barre, Qt::Key_End);
     EXPECT_EQ(barre.value(), 100);
     EXPECT_EQ(barre.focusPolicy(), Qt::StrongFocus);
+}
+
+namespace {
+
+// Rectangle du curseur tel que le style le place et que la souris le saisit.
+struct BarreMesuree : BarreDefilement {
+    using BarreDefilement::BarreDefilement;
+    QRect curseur() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                       this);
+    }
+};
+
+} // namespace
+
+// Le curseur garde sa taille quel que soit le pas de page, et un clic dans le rail avance
+// toujours d'une page.
+TEST(BarreDefilement, CurseurDeTailleFixeEtPasDePageInchange) {
+    BarreMesuree barre(QStringLiteral("ScrollBar2"), nullptr);
+    barre.setGeometry(0, 0, 257, 17);
+    barre.definirMaximum(4096);
+    barre.definirPasPage(1);
+    const int largeur = barre.curseur().width();
+    EXPECT_GT(largeur, 0);
+    EXPECT_LT(largeur, 40);
+    for (const int pas : {361, 3735, 32767}) {
+        barre.definirPasPage(pas);
+        EXPECT_EQ(barre.curseur().width(), largeur) << pas;
+    }
+    barre.definirPasPage(361);
+    barre.show();
+    QTest::mouseClick(&barre, Qt::LeftButton, {}, QPoint(barre.width() - 30, 8));
+    EXPECT_EQ(barre.value(), 361);
 }

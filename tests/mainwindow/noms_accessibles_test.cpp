@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -79,3 +80,45 @@ TEST(NomsAccessibles, NomsTiresDesLegendesEtDesCourbes) {
 }
 
 } // namespace
+
+namespace {
+
+// Chaque nœud de l'arbre, avec les noms de ses ancêtres.
+void ParcourirAvecAncetres(QAccessibleInterface* interface, QStringList ancetres,
+                           QList<std::pair<QAccessibleInterface*, QStringList>>& noeuds) {
+    if (interface == nullptr) {
+        return;
+    }
+    noeuds.append({interface, ancetres});
+    ancetres << interface->text(QAccessible::Name);
+    for (int i = 0; i < interface->childCount(); ++i) {
+        ParcourirAvecAncetres(interface->child(i), ancetres, noeuds);
+    }
+}
+
+} // namespace
+
+// Un lecteur d'écran qui entre dans un cadre ou un panneau entend son nom à lui : jamais le
+// titre d'un cadre qui le contient, jamais une suite de blancs de mise en page.
+TEST(NomsAccessibles, AucunNomNeRepeteCeluiDUnAncetre) {
+    ProgrammeTest p;
+    QList<std::pair<QAccessibleInterface*, QStringList>> noeuds;
+    ParcourirAvecAncetres(QAccessible::queryAccessibleInterface(&p.fenetre()), {}, noeuds);
+    ASSERT_GT(noeuds.size(), 40);
+    static const QRegularExpression blancs(QStringLiteral("\\s{2,}"));
+    for (const auto& [interface, ancetres] : noeuds) {
+        const QString nom = interface->text(QAccessible::Name);
+        const QString objet = interface->object()->objectName();
+        SCOPED_TRACE(objet.toStdString() + " « " + nom.toStdString() + " »");
+        if (!nom.isEmpty()) {
+            EXPECT_FALSE(ancetres.contains(nom));
+            EXPECT_FALSE(nom.contains(blancs));
+        }
+        // Un cadre ou un panneau qui contient des contrôles a un nom.
+        const QAccessible::Role role = interface->role();
+        if ((role == QAccessible::Grouping || role == QAccessible::StaticText) &&
+            interface->childCount() > 0) {
+            EXPECT_FALSE(nom.isEmpty());
+        }
+    }
+}
