@@ -38,6 +38,7 @@ private:
     void exporterBmp() override;
     void quitter() override;
     void montrerResultats() override;
+    void actualiserResultats() override;
     void terminer() override;
     void indexAide() override;
     void sommaireAide() override;

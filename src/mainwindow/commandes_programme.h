@@ -7,16 +7,17 @@ class CommandesProgramme {
 public:
     virtual ~CommandesProgramme() = default;
 
-    virtual void enregistrer() = 0;       // « Enregistrer &transformée (*.csv) »
-    virtual void enregistrerSous() = 0;   // « Enregistrer trans&formée sous... »
-    virtual void exporterBmp() = 0;       // « E&xporter BMP »
-    virtual void quitter() = 0;           // « &Quitter »
-    virtual void montrerResultats() = 0;  // montre la fenêtre de résultats
-    virtual void terminer() = 0;          // fin de l'application
-    virtual void indexAide() = 0;         // « Index de l'aide »
-    virtual void sommaireAide() = 0;      // « Sommaire de l'aide »
-    virtual void aideContextuelle() = 0;  // touche F1
-    virtual void ecouterIntervalle() = 0; // « É&couter l'intervalle »
-    virtual void ecouterSignal() = 0;     // « Écouter le &signal »
-    virtual void arreterEcoute() = 0;     // « &Arrêter l'écoute »
+    virtual void enregistrer() = 0;         // « Enregistrer &transformée (*.csv) »
+    virtual void enregistrerSous() = 0;     // « Enregistrer trans&formée sous... »
+    virtual void exporterBmp() = 0;         // « E&xporter BMP »
+    virtual void quitter() = 0;             // « &Quitter »
+    virtual void montrerResultats() = 0;    // montre la fenêtre de résultats
+    virtual void actualiserResultats() = 0; // la repeint si elle est montrée
+    virtual void terminer() = 0;            // fin de l'application
+    virtual void indexAide() = 0;           // « Index de l'aide »
+    virtual void sommaireAide() = 0;        // « Sommaire de l'aide »
+    virtual void aideContextuelle() = 0;    // touche F1
+    virtual void ecouterIntervalle() = 0;   // « É&couter l'intervalle »
+    virtual void ecouterSignal() = 0;       // « Écouter le &signal »
+    virtual void arreterEcoute() = 0;       // « &Arrêter l'écoute »
 };

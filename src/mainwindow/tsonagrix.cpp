@@ -1,5 +1,6 @@
 #include "mainwindow/tsonagrix.h"
 
+#include "fourier/choix_analyse.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/moteur_tfr.h"
 #include "fourier/saisie_intervalle.h"
@@ -7,8 +8,10 @@
 #include "mainwindow/disposition_domaines.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "mainwindow/menu_analyse.h"
 #include "mainwindow/noms_accessibles.h"
 #include "state/entier_valide.h"
+#include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
@@ -111,6 +114,15 @@ void TSonagrix::creerMenus() {
                [this] { commandes_.arreterEcoute(); });
     arreter->setShortcut(QKeySequence(Qt::Key_Escape));
     arreter->setEnabled(false);
+    CreerMenuAnalyse(*barre, {etat_.Fenetre, etat_.Echelle,
+                              [this](FenetreAnalyse f) {
+                                  executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+                              },
+                              [this](EchelleModule e) {
+                                  executer([this, e] {
+                                      ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
+                                  });
+                              }});
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -284,6 +296,11 @@ void TSonagrix::tracerTemps() {
 
 void TSonagrix::tracerTFR() {
     vueFrequentielle_->TraceTFR();
+}
+
+void TSonagrix::retracerModules() {
+    vueFrequentielle_->redessiner();
+    commandes_.actualiserResultats();
 }
 
 void TSonagrix::effacerVuesFrequence() {

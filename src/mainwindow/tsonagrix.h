@@ -70,6 +70,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Vues du module et image des résultats, après un changement d'échelle.
+    void retracerModules();
 
     EtatAnalyse& etat_;
     Dialogues& dialogues_;

@@ -140,6 +140,13 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
         {"Enregistrersous2", "Enregistrer trans&formée sous..."},
         {"Quitter1", "&Quitter"},
         {"ExporterBMP", "E&xporter BMP"},
+        {"Rectangulaire1", "&Rectangulaire"},
+        {"Hann1", "&Hann"},
+        {"Hamming1", "Ha&mming"},
+        {"Blackman1", "&Blackman"},
+        {"BlackmanHarris1", "Blackman-Ha&rris"},
+        {"Lineaire1", "&Linéaire"},
+        {"Decibels1", "&Décibels"},
         {"Imprimer1", "Im&primer"},
         {"Indexdelaide1", "Index de l'aide"},
         {"Sommairedelaide1", "Sommaire de l'aide"},
@@ -155,7 +162,8 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
         menus << a->text();
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Données"),
-                                  QStringLiteral("Im&primer"), QStringLiteral("Aide")}));
+                                  QStringLiteral("&Analyse"), QStringLiteral("Im&primer"),
+                                  QStringLiteral("Aide")}));
 }
 
 TEST(FenetrePrincipale, BarreDEtatATroisPanneaux) {
