@@ -13,6 +13,7 @@
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
+#include "state/table_champs.h"
 #include "wave/commande_ouvrir.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,10 @@ void TSonagrix::creerControles() {
     new DispositionDomaines(centre, *Fichiers, *Signaux, *Fourier);
     Fichiers->creerChampsDeFenetre(centre);
     setCentralWidget(centre);
+    for (const DescriptionChamp& description : TableChamps) {
+        champs_[static_cast<std::size_t>(description.champ)] =
+            findChild<ChampTexte*>(TexteDeTable(description.objet));
+    }
     StatusBar1 = new BarreEtat(this);
     setStatusBar(StatusBar1);
 
@@ -223,43 +228,7 @@ void TSonagrix::keyPressEvent(QKeyEvent* evenement) {
 }
 
 ChampTexte* TSonagrix::champ(Champ champ) const {
-    switch (champ) {
-    case Champ::NomWave:
-        return Fichiers->NomWave;
-    case Champ::NomTrans:
-        return Fichiers->NomTrans;
-    case Champ::TailleFic:
-        return Fichiers->TailleFic;
-    case Champ::Format:
-        return Fichiers->Format;
-    case Champ::NbCanaux:
-        return Fichiers->NbCanaux;
-    case Champ::FrEch:
-        return Fichiers->FrEch;
-    case Champ::NbEch:
-        return Fichiers->NbEch;
-    case Champ::Dyn:
-        return Fichiers->Dyn;
-    case Champ::Duree:
-        return Fichiers->Duree;
-    case Champ::Ana1:
-        return Signaux->Ana1;
-    case Champ::Expo:
-        return Signaux->Expo;
-    case Champ::AnaLong:
-        return Signaux->AnaLong;
-    case Champ::AnaFin:
-        return Signaux->AnaFin;
-    case Champ::PremierPoint:
-        return Signaux->PremierPoint;
-    case Champ::DernierPoint:
-        return Signaux->DernierPoint;
-    case Champ::PremFreq:
-        return Fourier->PremFreq;
-    case Champ::DernFreq:
-        return Fourier->DernFreq;
-    }
-    return nullptr;
+    return champs_[static_cast<std::size_t>(champ)];
 }
 
 void TSonagrix::panneau(int index, const QString& texte) {

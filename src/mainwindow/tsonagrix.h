@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 struct EtatAnalyse;
@@ -86,4 +87,6 @@ private:
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
     std::unique_ptr<RedessinVues> redessin_;
+    // Chaque champ, au rang de son énumérateur.
+    std::array<ChampTexte*, static_cast<std::size_t>(Champ::Nombre)> champs_{};
 };

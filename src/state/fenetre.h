@@ -4,7 +4,8 @@
 
 class Dialogues;
 
-// Champs texte de la fenêtre principale que lisent ou écrivent les commandes.
+// Champs texte de la fenêtre principale que lisent ou écrivent les commandes, dans l'ordre de
+// leur table (state/table_champs.h), qui dit tout le reste de chacun.
 enum class Champ {
     NomWave,
     NomTrans,
@@ -23,6 +24,7 @@ enum class Champ {
     DernierPoint,
     PremFreq,
     DernFreq,
+    Nombre // toujours le dernier : un champ s'ajoute avant, et dans la table
 };
 
 // Ce que les commandes demandent à la fenêtre principale. TSonagrix la réalise ;
