@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/reglages_regionaux.h"
-#include "mainwindow/commandes_programme.h"
 #include "results/commande_enregistrer.h"
+#include "state/commandes_programme.h"
 
 #include <QString>
 #include <memory>

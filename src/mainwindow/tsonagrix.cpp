@@ -97,10 +97,10 @@ void TSonagrix::creerMenus() {
            [this] { Ouvrir1Click(etat_, *this); });
     action(fichier, QStringLiteral("Enregistrer2"),
            QStringLiteral("Enregistrer &transformée (*.csv)"),
-           [this] { enregistrerTransformee(); });
+           [this] { commandes_.enregistrer(); });
     action(fichier, QStringLiteral("Enregistrersous2"),
            QStringLiteral("Enregistrer trans&formée sous..."),
-           [this] { enregistrerTransformeeSous(); });
+           [this] { commandes_.enregistrerSous(); });
     action(fichier, QStringLiteral("Quitter1"), QStringLiteral("&Quitter"),
            [this] { commandes_.quitter(); });
     QMenu* donnees = barre->addMenu(QStringLiteral("&Données"));
@@ -285,20 +285,4 @@ void TSonagrix::definirBarreFrequence(int minimum, int maximum, int position) {
     Fourier->ScrollBar2->definirMinimum(minimum);
     Fourier->ScrollBar2->definirMaximum(maximum);
     Fourier->ScrollBar2->definirPosition(position);
-}
-
-void TSonagrix::enregistrerTransformee() {
-    commandes_.enregistrer();
-}
-
-void TSonagrix::enregistrerTransformeeSous() {
-    commandes_.enregistrerSous();
-}
-
-void TSonagrix::montrerFenetreResultats() {
-    commandes_.montrerResultats();
-}
-
-void TSonagrix::quitterApplication() {
-    commandes_.terminer();
 }

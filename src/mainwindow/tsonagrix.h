@@ -1,13 +1,13 @@
 #pragma once
 
 #include "mainwindow/barre_etat.h"
-#include "mainwindow/commandes_programme.h"
 #include "mainwindow/groupe_fichiers.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
 #include "mainwindow/redessin_vues.h"
 #include "mainwindow/vue_frequentielle.h"
 #include "mainwindow/vue_temporelle.h"
+#include "state/commandes_programme.h"
 #include "state/fenetre.h"
 
 #include <QAction>
@@ -44,10 +44,7 @@ public:
     void effacerVuesFrequence() override;
     void definirPasPage(int pas) override;
     void definirBarreFrequence(int minimum, int maximum, int position) override;
-    void enregistrerTransformee() override;
-    void enregistrerTransformeeSous() override;
-    void montrerFenetreResultats() override;
-    void quitterApplication() override;
+    CommandesProgramme& commandes() override { return commandes_; }
 
     // Accès pour l'assemblage et les tests
     BarreEtat& barreEtat() { return *StatusBar1; }

@@ -1,5 +1,6 @@
 #include "wave/commande_ouvrir.h"
 
+#include "state/commandes_programme.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
@@ -15,7 +16,7 @@ namespace {
 void DemanderEnregistrement(EtatAnalyse& etat, Fenetre& fenetre) {
     if (fenetre.dialogues().question(
             QStringLiteral("La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?"))) {
-        fenetre.enregistrerTransformee();
+        fenetre.commandes().enregistrer();
         EcrireTrace(etat, QStringLiteral(" : décision d'enregistrer ") + etat.NomCsv +
                               QStringLiteral(" avant d'ouvrir un nouveau fichier"));
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Commandes que la fenêtre principale déclenche mais qui vivent dans des dossiers plus hauts
-// (résultats, application) : l'assemblage du programme les réalise et les donne à la fenêtre
-// dès sa construction, si bien qu'aucune n'est jamais absente.
+// Commandes qui vivent dans des dossiers plus hauts (résultats, application), déclenchées par
+// les menus de la fenêtre principale comme par les commandes des sous-systèmes (à travers
+// Fenetre::commandes()) : l'assemblage du programme les réalise et les donne à la fenêtre dès
+// sa construction, si bien qu'aucune n'est jamais absente.
 class CommandesProgramme {
 public:
     virtual ~CommandesProgramme() = default;
