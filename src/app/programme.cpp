@@ -5,6 +5,7 @@
 #include "app/initialise.h"
 #include "ecoute/curseur_temporel.h"
 #include "ecoute/ecoute.h"
+#include "fenetre_sonagramme/tsonagramme.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
 #include "results/commande_exporter.h"
@@ -21,6 +22,7 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     sonagrix_ = std::make_unique<TSonagrix>(*etat_, dialogues, commandes);
     sonagrix_->executer([&] { Initialise(*etat_, *sonagrix_, repertoireTravail, reglages); });
     graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
+    sonagramme_ = std::make_unique<TSonagramme>(*etat_, *sonagrix_);
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
     GroupeSignaux& signaux = sonagrix_->signaux();
     curseur_ = std::make_unique<CurseurTemporel>(*etat_, *signaux.GraphTemp1, *signaux.GraphTemp2,
@@ -85,4 +87,19 @@ void Programme::ecouterSignal() {
 
 void Programme::arreterEcoute() {
     ecoute_->arreter();
+}
+
+void Programme::montrerSonagramme() {
+    sonagramme_->Sonagramme1Click();
+}
+
+void Programme::signalOuvert() {
+    sonagramme_->signalOuvert();
+}
+
+void Programme::vueTemporelleTracee() {
+    // Le premier tracé a lieu pendant la construction de la fenêtre principale.
+    if (sonagramme_) {
+        sonagramme_->suivreVueTemporelle();
+    }
 }

@@ -11,6 +11,7 @@ struct EtatAnalyse;
 class Dialogues;
 class TSonagrix;
 class TGraphResultat;
+class TSonagramme;
 class AideSonagrix;
 class CurseurTemporel;
 class Ecoute;
@@ -29,6 +30,7 @@ public:
     TGraphResultat& graphResultat() { return *graphResultat_; }
     Ecoute& ecoute() { return *ecoute_; }
     CurseurTemporel& curseurEcoute() { return *curseur_; }
+    TSonagramme& sonagramme() { return *sonagramme_; }
     // Nombre de demandes de fin reçues (la fin elle-même est celle de la boucle Qt).
     int demandesDeFin() const { return demandesDeFin_; }
 
@@ -46,10 +48,14 @@ private:
     void ecouterIntervalle() override;
     void ecouterSignal() override;
     void arreterEcoute() override;
+    void montrerSonagramme() override;
+    void signalOuvert() override;
+    void vueTemporelleTracee() override;
 
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<TSonagrix> sonagrix_;
     std::unique_ptr<TGraphResultat> graphResultat_;
+    std::unique_ptr<TSonagramme> sonagramme_;
     AideSonagrix* aide_ = nullptr; // enfant de la fenêtre principale, détruite avec elle
     // Détruits avant la fenêtre, dont le curseur se sert.
     std::unique_ptr<CurseurTemporel> curseur_;
