@@ -38,23 +38,16 @@ std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fene
         // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
         // précision étendue arrondi ensuite, sans division x87 à chaque trame.
         fenetre.afficherProgression(libelle, static_cast<float>(j) / total);
-        const EchantillonConverti e1 = LireEchantillon<Octets, Flottant>(lecteur);
-        if constexpr (Flottant) {
-            if (e1.defaut != DefautFlottant::Aucun) {
-                return TrameRefusee{j, e1.defaut};
-            }
-        }
-        etat.Canal1[j] = e1.valeur;
-        etat.Max1 = std::max(etat.Max1, e1.valeur);
-        if constexpr (Stereo) {
-            const EchantillonConverti e2 = LireEchantillon<Octets, Flottant>(lecteur);
+        for (int canal = 0; canal < (Stereo ? 2 : 1); ++canal) {
+            const EchantillonConverti e = LireEchantillon<Octets, Flottant>(lecteur);
             if constexpr (Flottant) {
-                if (e2.defaut != DefautFlottant::Aucun) {
-                    return TrameRefusee{j, e2.defaut};
+                if (e.defaut != DefautFlottant::Aucun) {
+                    return TrameRefusee{j, e.defaut};
                 }
             }
-            etat.Canal2[j] = e2.valeur;
-            etat.Max2 = std::max(etat.Max2, e2.valeur);
+            (canal == 0 ? etat.Canal1 : etat.Canal2)[j] = e.valeur;
+            int32_t& maximum = canal == 0 ? etat.Max1 : etat.Max2;
+            maximum = std::max(maximum, e.valeur);
         }
     }
     return std::nullopt;
