@@ -93,7 +93,7 @@ void TSonagrix::creerMenus() {
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichier1"));
     action(fichier, QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir signal (*.wav)"),
-           [this] { Ouvrir1Click(etat_, *this); });
+           [this] { ouvrir([this] { Ouvrir1Click(etat_, *this); }); });
     action(fichier, QStringLiteral("Enregistrer2"),
            QStringLiteral("Enregistrer &transformée (*.csv)"),
            [this] { commandes_.enregistrer(); });
@@ -106,15 +106,19 @@ void TSonagrix::creerMenus() {
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
-    CreerMenuAnalyse(*barre, {etat_.Fenetre, etat_.Echelle,
-                              [this](FenetreAnalyse f) {
-                                  executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
-                              },
-                              [this](EchelleModule e) {
-                                  executer([this, e] {
-                                      ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
-                                  });
-                              }});
+    QMenu* analyse = CreerMenuAnalyse(
+        *barre,
+        {etat_.Fenetre, etat_.Echelle,
+         [this](FenetreAnalyse f) {
+             executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+         },
+         [this](EchelleModule e) {
+             executer([this, e] { ChoisirEchelleModule(etat_, e, [this] { retracerModules(); }); });
+         }});
+    analyse->addSeparator();
+    action(analyse, QStringLiteral("Sonagramme1"), QStringLiteral("&Sonagramme"), [this] {
+        commandes_.montrerSonagramme();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -147,6 +151,7 @@ void TSonagrix::connecter() {
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         brancher(b, &BoiteDessin::clic, [this] { vueFrequentielle_->TraceTFR(); });
     }
+    vueTemporelle_->apresTrace = [this] { commandes_.vueTemporelleTracee(); };
     connecterLectures();
     brancher(Fourier->LanceTFR, &QPushButton::clicked,
              [this] { LanceTFRClick(etat_, *this, *espaceTFR_); });
@@ -181,7 +186,18 @@ void TSonagrix::ordreTabulation() {
 }
 
 void TSonagrix::ouvrirChemin(const QString& chemin) {
-    executer([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
+    executer([this, &chemin] { ouvrir([this, &chemin] { OuvrirChemin(etat_, *this, chemin); }); });
+}
+
+void TSonagrix::ouvrir(const std::function<void()>& commande) {
+    // Même une ouverture interrompue par une erreur a pu changer le signal.
+    try {
+        commande();
+    } catch (...) {
+        commandes_.signalOuvert();
+        throw;
+    }
+    commandes_.signalOuvert();
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {

@@ -86,6 +86,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Une commande d'ouverture, puis les autres vues du signal prévenues.
+    void ouvrir(const std::function<void()>& commande);
     // Vues du module et image des résultats, après un changement d'échelle.
     void retracerModules();
 
