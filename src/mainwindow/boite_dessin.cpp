@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtMath>
 
 BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
@@ -72,8 +73,27 @@ void BoiteDessin::resizeEvent(QResizeEvent*) {
 }
 
 void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && surClic) {
+    if (evenement->button() != Qt::LeftButton) {
+        return;
+    }
+    if (surClicEn) {
+        surClicEn(evenement->position().toPoint());
+    } else if (surClic) {
         surClic();
+    }
+}
+
+void BoiteDessin::wheelEvent(QWheelEvent* evenement) {
+    if (!(evenement->modifiers() & Qt::ControlModifier) || !surMoletteCtrl) {
+        evenement->ignore();
+        return;
+    }
+    evenement->accept();
+    resteMolette_ += evenement->angleDelta().y();
+    const int crans = resteMolette_ / 120;
+    resteMolette_ -= crans * 120;
+    if (crans != 0) {
+        surMoletteCtrl(evenement->position().toPoint(), crans);
     }
 }
 

@@ -41,6 +41,11 @@ public:
     bool ecranAJour() const { return versionPeinte_ == version_; }
 
     std::function<void()> surClic;
+    // Clic à un point de la boîte ; remplace surClic quand il est donné.
+    std::function<void(QPoint)> surClicEn;
+    // Ctrl + molette au point donné : crans > 0 vers l'avant (un cran = 120 huitièmes de
+    // degré, reste gardé pour les molettes fines).
+    std::function<void(QPoint, int)> surMoletteCtrl;
     // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
     std::function<QString(QPoint)> surSurvol;
     // L'image a dû être refaite, vide : nouvelle taille, autre écran, autre densité.
@@ -50,6 +55,7 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
+    void wheelEvent(QWheelEvent* evenement) override;
     bool event(QEvent* evenement) override;
 
 private:
@@ -63,4 +69,5 @@ private:
     QImage image_;
     long version_ = 0;
     long versionPeinte_ = 0;
+    int resteMolette_ = 0;
 };

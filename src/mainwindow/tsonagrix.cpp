@@ -8,6 +8,7 @@
 #include "mainwindow/disposition_domaines.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "mainwindow/menu_affichage.h"
 #include "mainwindow/menu_analyse.h"
 #include "mainwindow/noms_accessibles.h"
 #include "state/entier_valide.h"
@@ -68,6 +69,7 @@ void TSonagrix::creerControles() {
         VueFrequentielle::Controles{*Fourier->Module1, *Fourier->Phase1, *Fourier->Module2,
                                     *Fourier->Phase2, *Fourier->ScrollBar2, *Fourier->PremFreq,
                                     *Fourier->DernFreq});
+    zoom_ = std::make_unique<ZoomVue>(etat_, *this, *vueTemporelle_);
     redessin_ =
         std::make_unique<RedessinVues>(*vueTemporelle_, *vueFrequentielle_,
                                        [this](const std::function<void()>& f) { executer(f); });
@@ -116,6 +118,10 @@ void TSonagrix::creerMenus() {
                                       ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
                                   });
                               }});
+    CreerMenuAffichage(*barre, {[this] { executer([this] { zoom_->ZoomArriere(); }); },
+                                [this] { executer([this] { zoom_->ZoomAvant(); }); },
+                                [this] { executer([this] { zoom_->ToutLeSignal(); }); },
+                                [this] { executer([this] { zoom_->UnPointParColonne(); }); }});
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -145,9 +151,12 @@ void TSonagrix::connecter() {
     Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };
     Signaux->ScrollBar1->surChangement = [this] { vueTemporelle_->ScrollBar1Change(); };
     Fourier->ScrollBar2->surChangement = [this] { vueFrequentielle_->ScrollBar2Change(); };
-    const auto tracerT = [this] { executer([this] { vueTemporelle_->TraceTemp(); }); };
-    Signaux->GraphTemp1->surClic = tracerT;
-    Signaux->GraphTemp2->surClic = tracerT;
+    for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
+        b->surClicEn = [this](QPoint p) { executer([this, p] { zoom_->clic(p.x()); }); };
+        b->surMoletteCtrl = [this](QPoint p, int crans) {
+            executer([this, p, crans] { zoom_->molette(p.x(), crans); });
+        };
+    }
     const auto tracerF = [this] { executer([this] { vueFrequentielle_->TraceTFR(); }); };
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         b->surClic = tracerF;
@@ -160,7 +169,9 @@ void TSonagrix::connecter() {
 void TSonagrix::connecterLectures() {
     // Lectures au survol : rien d'autre ne change, ni tracé ni barre d'état.
     for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
-        b->surSurvol = [this](QPoint p) { return SurvolTemps(etat_, p.x()); };
+        b->surSurvol = [this](QPoint p) {
+            return SurvolTemps(etat_, p.x(), vueTemporelle_->tramesParColonne());
+        };
     }
     const std::pair<BoiteDessin*, int> frequences[] = {
         {Fourier->Module1, 1}, {Fourier->Phase1, 1}, {Fourier->Module2, 2}, {Fourier->Phase2, 2}};

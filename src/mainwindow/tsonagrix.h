@@ -7,6 +7,7 @@
 #include "mainwindow/redessin_vues.h"
 #include "mainwindow/vue_frequentielle.h"
 #include "mainwindow/vue_temporelle.h"
+#include "mainwindow/zoom_vue.h"
 #include "state/commandes_programme.h"
 #include "state/fenetre.h"
 
@@ -53,6 +54,7 @@ public:
     GroupeFourier& fourier() { return *Fourier; }
     VueTemporelle& vueTemporelle() { return *vueTemporelle_; }
     VueFrequentielle& vueFrequentielle() { return *vueFrequentielle_; }
+    ZoomVue& zoom() { return *zoom_; }
     ChampTexte* champ(Champ champ) const;
 
 protected:
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
     std::unique_ptr<RedessinVues> redessin_;
+    std::unique_ptr<ZoomVue> zoom_;
     // Chaque champ, au rang de son énumérateur.
     std::array<ChampTexte*, static_cast<std::size_t>(Champ::Nombre)> champs_{};
 };
