@@ -8,8 +8,8 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream
-  dpkg-dev file clang-format
-  sox
+  dpkg-dev file clang-format gdb
+  sox libfftw3-dev zlib1g-dev
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,11 +1,13 @@
 #include "mainwindow/boite_dessin.h"
 
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtMath>
+#include <utility>
 
 BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
     setObjectName(nomObjet);
@@ -27,9 +29,9 @@ bool BoiteDessin::ajusterImage() {
     return true;
 }
 
-void BoiteDessin::imagePerdue() {
-    if (ajusterImage() && surImagePerdue) {
-        surImagePerdue();
+void BoiteDessin::verifierImage() {
+    if (ajusterImage()) {
+        emit imageRefaite();
     }
 }
 
@@ -61,7 +63,7 @@ void BoiteDessin::paintEvent(QPaintEvent*) {
     if (image_.devicePixelRatio() != devicePixelRatioF()) {
         // Densité changée sans événement d'écran : le tracé est refait hors de la peinture.
         QMetaObject::invokeMethod(
-            this, [this] { imagePerdue(); }, Qt::QueuedConnection);
+            this, [this] { verifierImage(); }, Qt::QueuedConnection);
     }
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
@@ -69,22 +71,18 @@ void BoiteDessin::paintEvent(QPaintEvent*) {
 }
 
 void BoiteDessin::resizeEvent(QResizeEvent*) {
-    imagePerdue();
+    verifierImage();
 }
 
 void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
-    if (evenement->button() != Qt::LeftButton) {
-        return;
-    }
-    if (surClicEn) {
-        surClicEn(evenement->position().toPoint());
-    } else if (surClic) {
-        surClic();
+    if (evenement->button() == Qt::LeftButton) {
+        emit clic();
+        emit clicEn(evenement->position().toPoint());
     }
 }
 
 void BoiteDessin::wheelEvent(QWheelEvent* evenement) {
-    if (!(evenement->modifiers() & Qt::ControlModifier) || !surMoletteCtrl) {
+    if (!(evenement->modifiers() & Qt::ControlModifier)) {
         evenement->ignore();
         return;
     }
@@ -93,17 +91,20 @@ void BoiteDessin::wheelEvent(QWheelEvent* evenement) {
     const int crans = resteMolette_ / 120;
     resteMolette_ -= crans * 120;
     if (crans != 0) {
-        surMoletteCtrl(evenement->position().toPoint(), crans);
+        emit moletteCtrl(evenement->position().toPoint(), crans);
     }
 }
 
 bool BoiteDessin::event(QEvent* evenement) {
     if (evenement->type() == QEvent::ScreenChangeInternal) {
-        imagePerdue(); // autre écran, peut-être d'une autre densité
+        verifierImage(); // autre écran, peut-être d'une autre densité
     }
-    if (evenement->type() == QEvent::ToolTip && surSurvol) {
+    if (evenement->type() == QEvent::ToolTip &&
+        isSignalConnected(QMetaMethod::fromSignal(&BoiteDessin::survolee))) {
         auto* aide = static_cast<QHelpEvent*>(evenement);
-        const QString texte = surSurvol(aide->pos());
+        infobulle_.clear();
+        emit survolee(aide->pos());
+        const QString texte = std::exchange(infobulle_, QString());
         if (texte.isEmpty()) {
             QToolTip::hideText();
             evenement->ignore();

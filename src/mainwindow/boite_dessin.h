@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 // Boîte de dessin : les commandes dessinent dans une image de sa taille en pixels de
 // l'écran (sa taille fois le rapport de pixels de l'écran), que la peinture recopie ; le
@@ -27,6 +26,8 @@ private:
 };
 
 class BoiteDessin : public QWidget {
+    Q_OBJECT
+
 public:
     explicit BoiteDessin(const QString& nomObjet, QWidget* parent = nullptr);
 
@@ -40,16 +41,20 @@ public:
     // Vrai quand la dernière peinture a montré le dernier tracé.
     bool ecranAJour() const { return versionPeinte_ == version_; }
 
-    std::function<void()> surClic;
-    // Clic à un point de la boîte ; remplace surClic quand il est donné.
-    std::function<void(QPoint)> surClicEn;
+    // Texte de l'infobulle du survol en cours, donné par un gestionnaire de survolee()
+    // (vide : pas d'infobulle).
+    void definirInfobulle(const QString& texte) { infobulle_ = texte; }
+
+signals:
+    void clic();               // bouton gauche
+    void clicEn(QPoint point); // le même clic, et son point
     // Ctrl + molette au point donné : crans > 0 vers l'avant (un cran = 120 huitièmes de
-    // degré, reste gardé pour les molettes fines).
-    std::function<void(QPoint, int)> surMoletteCtrl;
-    // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
-    std::function<QString(QPoint)> surSurvol;
+    // degré ; le reste d'une molette fine est gardé pour la suite).
+    void moletteCtrl(QPoint point, int crans);
+    // La souris s'arrête au point donné : un gestionnaire peut donner l'infobulle.
+    void survolee(QPoint point);
     // L'image a dû être refaite, vide : nouvelle taille, autre écran, autre densité.
-    std::function<void()> surImagePerdue;
+    void imageRefaite();
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -64,9 +69,10 @@ private:
     // Refait l'image vide si sa taille ou sa densité ne sont plus celles de la boîte ;
     // vrai si elle a été refaite.
     bool ajusterImage();
-    void imagePerdue();
+    void verifierImage();
 
     QImage image_;
+    QString infobulle_;
     long version_ = 0;
     long versionPeinte_ = 0;
     int resteMolette_ = 0;

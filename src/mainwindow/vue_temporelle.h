@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class BarreDefilement;
 class BoiteDessin;
@@ -47,6 +48,9 @@ public:
     // Pyramide des minimums et maximums d'un canal (1 ou 2) du signal chargé, refaite après
     // chaque lecture.
     const PyramideMinMax& pyramide(int voie);
+
+    // Appelé à la fin de chaque tracé complet : les autres vues du signal suivent.
+    std::function<void()> apresTrace;
 
 private:
     // Dernière trame montrée : DebutVue + 1 + LargeurVue1, ou la dernière trame d'un signal

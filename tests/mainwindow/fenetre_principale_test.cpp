@@ -188,6 +188,11 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
                                   QStringLiteral("&Analyse"), QStringLiteral("Affic&hage"),
                                   QStringLiteral("Im&primer"),
                                   QStringLiteral("Aide")}));
+    // Le sonagramme, seule entrée à raccourci : Ctrl+G.
+    auto* sonagramme = f.findChild<QAction*>(QStringLiteral("Sonagramme1"));
+    ASSERT_NE(sonagramme, nullptr);
+    EXPECT_EQ(sonagramme->text(), QStringLiteral("&Sonagramme"));
+    EXPECT_EQ(sonagramme->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
 TEST(FenetrePrincipale, BarreDEtatATroisPanneaux) {
