@@ -26,9 +26,11 @@ QByteArray OctetsBmp(const QImage& image) {
 void EnregistrerImage(EtatAnalyse& etat, Dialogues& dialogues) {
     const QString base = LireNomBase(etat);
     QString nom = base + QStringLiteral(".bmp");
+    bool ecraser = false;
     if (FichierExiste(nom)) {
         if (dialogues.question(QStringLiteral("Voulez vous écraser ") + nom +
                                QStringLiteral("?"))) {
+            ecraser = true;
             EcrireTrace(etat, QStringLiteral(" : décision d'écraser le fichier ") + nom);
         } else {
             for (int n = 0; FichierExiste(nom) && n <= DernierNumero; ++n) {
@@ -44,6 +46,12 @@ void EnregistrerImage(EtatAnalyse& etat, Dialogues& dialogues) {
             }
         }
     }
-    EcrireFichierRemplace(nom, OctetsBmp(etat.ImageResultat));
+    // Seul le fichier dont l'écrasement a été accepté est remplacé ; un nom libre est créé sans
+    // remplacement possible, même si un autre programme le prend pendant l'écriture.
+    if (ecraser) {
+        EcrireFichierRemplace(nom, OctetsBmp(etat.ImageResultat));
+    } else {
+        EcrireFichierNeuf(nom, OctetsBmp(etat.ImageResultat));
+    }
     dialogues.avertissement(QStringLiteral("Image enregistrée sous le nom ") + nom);
 }
