@@ -4,14 +4,14 @@
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
+#include "lot/dessin_lot.h"
 #include "lot/fenetre_lot.h"
 #include "lot/messages_sorties.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
 #include "rendu/csv_transformee.h"
-#include "rendu/enregistrer_image.h"
 #include "rendu/fichier_existe.h"
-#include "rendu/rendu_resultat.h"
+#include "rendu/textes_resultat.h"
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
@@ -175,7 +175,7 @@ QByteArray AnalyseLot::octetsBmp() const {
     // messages et nom du CSV gardent le chemin tel qu'il est écrit.
     TextesResultat textes = TextesDesChamps(*fenetre_);
     textes.NomWave = QFileInfo(signal_).absoluteFilePath();
-    return OctetsBmp(DessinerResultat(*etat_, textes));
+    return DessinerImageLot(*etat_, textes);
 }
 
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,

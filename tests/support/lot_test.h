@@ -1,8 +1,13 @@
 #pragma once
 
+#include "dessin/module_dessin.h"
+#include "lot/dessin_lot.h"
 #include "lot/execution_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
+
+#include "rendu/enregistrer_image.h"
+#include "rendu/rendu_resultat.h"
 
 #include <QStringList>
 
@@ -13,7 +18,13 @@ struct Lot {
     QStringList messages;
 };
 
+// Les tests lient le rendu : le lot y dessine sans charger son module.
+inline QByteArray DessinDirectLot(const EtatAnalyse& etat, const TextesResultat& textes) {
+    return OctetsBmp(DessinerResultat(etat, textes));
+}
+
 inline Lot ExecuterLotTest(const QStringList& arguments) {
+    FixerDessinLot(&DessinDirectLot);
     QString erreur;
     const auto options = LireOptionsLot(arguments, erreur);
     Lot lot;

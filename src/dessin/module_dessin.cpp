@@ -1,0 +1,31 @@
+#include "dessin/module_dessin.h"
+
+#include "demarrage/environnement.h"
+#include "demarrage/police_traduction.h"
+#include "rendu/enregistrer_image.h"
+#include "rendu/rendu_resultat.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+QCoreApplication* CreerApplication(int& argc, char** argv) {
+    // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
+    // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparerRepertoireExecution();
+    auto* application = new QGuiApplication(argc, argv);
+    PreparerPoliceEtTraduction(); // l'application telle que la fenêtre la prépare
+    return application;
+}
+
+QByteArray OctetsImage(const EtatAnalyse& etat, const TextesResultat& textes) {
+    return OctetsBmp(DessinerResultat(etat, textes));
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const ModuleDessin* sonagrix_module_dessin() {
+    static const ModuleDessin module{VersionModuleDessin, &CreerApplication, &OctetsImage};
+    return &module;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+class QCoreApplication;
+struct EtatAnalyse;
+struct TextesResultat;
+
+// Le module de dessin : une bibliothèque que sonagrix-lot ne charge (dlopen) que pour dessiner
+// une image, pour qu'une exécution CSV seule ne charge ni Qt Gui ni les polices. Ce qu'il
+// fournit, par son point d'entrée extern "C" NomPointEntreeDessin :
+struct ModuleDessin {
+    int version; // VersionModuleDessin : le lot refuse un module d'une autre construction
+    // L'application Qt Gui du dessin, sur la plate-forme offscreen (aucun écran n'est
+    // demandé), avec la police et la traduction que prépare la fenêtre.
+    QCoreApplication* (*creerApplication)(int& argc, char** argv);
+    // Octets BMP de l'image des résultats ; lève ErreurSignalee si elle ne peut être codée.
+    QByteArray (*octetsImage)(const EtatAnalyse& etat, const TextesResultat& textes);
+};
+
+inline constexpr int VersionModuleDessin = 1;
+inline constexpr const char* NomPointEntreeDessin = "sonagrix_module_dessin";
+inline constexpr const char* NomFichierModuleDessin = "sonagrix-dessin.so";

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct EtatAnalyse;
+struct ModuleDessin;
+struct TextesResultat;
+
+// Charge le module de dessin installé avec sonagrix-lot (dossier des bibliothèques, vu depuis
+// celui de l'exécutable ; à défaut, le dossier de l'exécutable, cas de la construction) et en
+// fait le dessin des images du lot. Rien et le message français de l'échec s'il manque.
+const ModuleDessin* ChargerModuleDessin(QString& erreur);
+
+// Le dessin des images du lot : celui du module chargé, ou celui que donne un programme qui lie
+// le rendu lui-même (les tests).
+using DessinImageLot = QByteArray (*)(const EtatAnalyse& etat, const TextesResultat& textes);
+void FixerDessinLot(DessinImageLot dessin);
+
+// Octets BMP de l'image des résultats ; lève ErreurSignalee si aucun dessin n'est chargé ou
+// si l'image ne peut être codée.
+QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes);
