@@ -129,6 +129,60 @@ std::vector<std::pair<const char*, DescriptionWave>> Cas() {
     jamaisFmt.sectionsAvantFormat = {{"JUNK", QByteArray("abcd"), 0x7FFFFFF0u}};
     c.emplace_back("fmt-jamais-atteint", jamaisFmt);
 
+    // Flottants de 32 et 64 bits (code 3 et extensible), NaN, au-delà de ±256.
+    const auto flottants = [](uint16_t canaux, uint16_t bits, const QByteArray& donnees) {
+        DescriptionWave d = DescriptionWave::Canonique(canaux, bits, 48000);
+        d.codeFormat = 3;
+        d.alignBloc = static_cast<uint16_t>(canaux * bits / 8);
+        d.octetsSupplementaires = donnees;
+        return d;
+    };
+    c.emplace_back("flottant-32bits-stereo",
+                   flottants(2, 32,
+                             Petit32(0x3F000000) + Petit32(0xBE800000) + Petit32(0x33800000) +
+                                 Petit32(0x40200000)));
+    DescriptionWave flottant64 = flottants(1, 64,
+                                           QByteArray("\0\0\0\0\0\0\xE8\x3F"
+                                                      "\0\0\0\0\0\0\x70\xC0",
+                                                      16));
+    c.emplace_back("flottant-64bits", flottant64);
+    DescriptionWave flottant64e = DescriptionWave::Extensible(1, 64, 8000, SousFormat(3));
+    flottant64e.alignBloc = 8;
+    flottant64e.octetsSupplementaires = flottant64.octetsSupplementaires;
+    c.emplace_back("extensible-flottant-64bits", flottant64e);
+    c.emplace_back("flottant-nan", flottants(1, 32, Petit32(0) + Petit32(0x7FC00000)));
+    c.emplace_back("flottant-hors-etendue", flottants(1, 32, Petit32(0x43800000)));
+    c.emplace_back("flottant-16bits", flottants(1, 16, QByteArray(4, '\x3C')));
+
+    // Profondeur lue par son conteneur (12 bits dans 2 octets : profondeur-12bits).
+    DescriptionWave vingt = DescriptionWave::Canonique(2, 24, 96000);
+    vingt.bits = 20;
+    vingt.bitsCodage = 24;
+    vingt.echantillons = {16, -16, 524287 * 16, -524288 * 16};
+    c.emplace_back("profondeur-20bits", vingt);
+
+    // En-têtes écrits en flux : tailles convenues, données jusqu'à la fin du fichier.
+    DescriptionWave flux = Signal(2, 16, 5);
+    flux.tailleRiff = -1;
+    flux.longueurData = -1;
+    flux.octetsSupplementaires = QByteArray("\x01", 1);
+    c.emplace_back("flux-ffffffff", flux);
+    DescriptionWave fluxSox = flux;
+    fluxSox.tailleRiff = 0x7FFFF024;
+    fluxSox.longueurData = 0x7FFFF000;
+    c.emplace_back("flux-7ffff000", fluxSox);
+    DescriptionWave fluxNul = flux;
+    fluxNul.tailleRiff = 0;
+    fluxNul.longueurData = 0;
+    c.emplace_back("flux-nul", fluxNul);
+
+    // Codage compressé et cinq canaux : la boîte qui dit quoi faire.
+    DescriptionWave adpcm = Signal(1, 16, 4);
+    adpcm.codeFormat = 2;
+    adpcm.bits = 4;
+    c.emplace_back("adpcm-4bits", adpcm);
+    c.emplace_back("cinq-canaux", Signal(5, 16, 2));
+
     DescriptionWave rifx = Signal(2, 16, 2);
     rifx.balRiff = "RIFX";
     c.emplace_back("sans-riff", rifx);

@@ -9,6 +9,7 @@ paquets=(
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream
   dpkg-dev file clang-format
+  sox
 )
 manquants=()
 for p in "${paquets[@]}"; do

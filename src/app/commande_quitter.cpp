@@ -1,5 +1,6 @@
 #include "app/commande_quitter.h"
 
+#include "state/commandes_programme.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
@@ -10,7 +11,7 @@ void Quitter1Click(EtatAnalyse& etat, Fenetre& fenetre) {
         // Les deux réponses mènent à la sortie, que l'enregistrement ait abouti ou non.
         if (fenetre.dialogues().question(QStringLiteral(
                 "La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?"))) {
-            fenetre.enregistrerTransformee();
+            fenetre.commandes().enregistrer();
             EcrireTrace(etat, QStringLiteral(" : décision d'enregistrer ") + etat.NomCsv +
                                   QStringLiteral(" avant de quitter"));
         } else {
@@ -19,5 +20,5 @@ void Quitter1Click(EtatAnalyse& etat, Fenetre& fenetre) {
         }
     }
     EcrireTrace(etat, QStringLiteral(" : fermeture de Sonagrix."));
-    fenetre.quitterApplication();
+    fenetre.commandes().terminer();
 }

@@ -88,8 +88,9 @@ QString UsageSonagrix() {
     return QStringLiteral("Usage : sonagrix [FICHIER.wav]\n"
                           "        sonagrix --aide | --version\n"
                           "\n"
-                          "Montre le spectre d'un son court enregistré dans un fichier WAVE PCM\n"
-                          "(8, 16, 24 ou 32 bits, mono ou stéréo).\n"
+                          "Montre le spectre d'un son court enregistré dans un fichier WAVE, mono\n"
+                          "ou stéréo : PCM de 8 à 32 bits (12 et 20 bits compris), flottant de 32\n"
+                          "ou 64 bits.\n"
                           "\n") +
            TexteLignesUsage(lignes, LargeurEcritures) +
            QStringLiteral("\n"

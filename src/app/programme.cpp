@@ -43,6 +43,12 @@ void Programme::montrerResultats() {
     graphResultat_->show();
 }
 
+void Programme::actualiserResultats() {
+    if (graphResultat_ != nullptr && graphResultat_->isVisible()) {
+        graphResultat_->boiteDessin()->update();
+    }
+}
+
 void Programme::terminer() {
     ++demandesDeFin_;
     QCoreApplication::quit();

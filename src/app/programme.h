@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/reglages_regionaux.h"
-#include "mainwindow/commandes_programme.h"
 #include "results/commande_enregistrer.h"
+#include "state/commandes_programme.h"
 
 #include <QString>
 #include <memory>
@@ -34,6 +34,7 @@ private:
     void exporterBmp() override;
     void quitter() override;
     void montrerResultats() override;
+    void actualiserResultats() override;
     void terminer() override;
     void indexAide() override;
     void sommaireAide() override;

@@ -1,5 +1,6 @@
 #include "fourier/commande_tfr.h"
 
+#include "fourier/fenetre_analyse.h"
 #include "fourier/moteur_tfr.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
@@ -7,6 +8,7 @@
 #include "state/signal_charge.h"
 
 #include <memory>
+#include <vector>
 
 // Les tableaux de l'état servent de tableaux de travail et de spectres au moteur.
 static_assert(CapaciteTFR == EtatAnalyse::CapaciteSpectre);
@@ -23,6 +25,14 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
     canal.TravailRe = &etat.TravailRe;
     canal.TravailIm = &etat.TravailIm;
     canal.MaxModule = &etat.MaxModule;
+    // Fenêtre rectangulaire : aucun poids, le calcul de toujours.
+    std::vector<double> poids;
+    if (etat.Fenetre != FenetreAnalyse::Rectangulaire) {
+        poids.resize(static_cast<std::size_t>(etat.LongAna));
+        PoidsFenetre(etat.Fenetre, etat.LongAna, poids.data());
+        canal.Poids = poids.data();
+    }
+    etat.FenetreTransformee = etat.Fenetre;
     canal.Progression = [&fenetre](const QString& libelle, float fraction) {
         fenetre.afficherProgression(libelle, fraction);
     };

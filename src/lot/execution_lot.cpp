@@ -140,6 +140,8 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     EtatAnalyse& etat = *etat_;
     etat.JournalDesactive = true; // le lot ne tient pas de journal
     PreparerEtatDepart(etat, reglages_);
+    etat.Fenetre = options.fenetreAnalyse;
+    etat.Echelle = options.echelleModule;
     fenetre_ = std::make_unique<FenetreLot>(etat);
     FenetreLot& fenetre = *fenetre_;
 

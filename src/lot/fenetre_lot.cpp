@@ -1,12 +1,11 @@
 #include "lot/fenetre_lot.h"
 
 #include "state/entier_valide.h"
-#include "state/textes_initiaux.h"
+#include "state/table_champs.h"
 
 FenetreLot::FenetreLot(EtatAnalyse& etat) : etat_(etat) {
-    // Du premier au dernier champ de l'énumération.
-    for (int c = static_cast<int>(Champ::NomWave); c <= static_cast<int>(Champ::DernFreq); ++c) {
-        champs_[static_cast<Champ>(c)] = TexteInitial(static_cast<Champ>(c));
+    for (const DescriptionChamp& description : TableChamps) {
+        champs_[description.champ] = TexteDeTable(description.texteInitial);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "options/lecture_options.h"
 #include "options/usage_options.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 // Les deux formes de la commande : un signal, ou plusieurs avec --dossier.
@@ -18,6 +21,11 @@ constexpr Option TableLot[] = {
     {"exposant", "E", Toutes, &OptionsLot::exposant,
      "exposant de la longueur d'analyse (par défaut : la plus grande\n"
      "puissance de deux contenue dans le signal, au plus 4096 points)"},
+    {"fenetre", "NOM", Toutes, &OptionsLot::fenetre,
+     "fenêtre d'analyse : rectangulaire (par défaut), hann, hamming,\n"
+     "blackman ou blackman-harris"},
+    {"echelle", "ECHELLE", Toutes, &OptionsLot::echelle,
+     "échelle du module dans l'image : lineaire (par défaut) ou db"},
     {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
      "écrit la transformée en CSV (séparateur « ; »)"},
     {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
@@ -111,6 +119,40 @@ bool LireTaches(OptionsLot& options, QString& erreur) {
     return true;
 }
 
+// Les noms permis, dans l'ordre des menus : « a, b ou c ».
+template <class Choix, std::size_t n>
+QString NomsPermis(const std::array<Choix, n>& choix, const char* (*nom)(Choix)) {
+    QString texte;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            texte += i + 1 == n ? QStringLiteral(" ou ") : QStringLiteral(", ");
+        }
+        texte += QString::fromUtf8(nom(choix[i]));
+    }
+    return texte;
+}
+
+// Le choix nommé par la valeur de l'option, s'il y en a une ; sinon le message du refus.
+template <class Choix, std::size_t n>
+bool LireChoix(const std::optional<QString>& valeur, const char* option,
+               const std::array<Choix, n>& choix, const char* (*nom)(Choix),
+               std::optional<Choix> (*depuisNom)(std::string_view), Choix& lu, QString& erreur) {
+    if (!valeur) {
+        return true;
+    }
+    const QByteArray octets = valeur->toUtf8();
+    if (const auto trouve = depuisNom(std::string_view(octets.constData(), octets.size()))) {
+        lu = *trouve;
+        return true;
+    }
+    erreur = QStringLiteral("La valeur de --%1 doit être %2 (reçu « %3 »)")
+                 .arg(QString::fromUtf8(option), NomsPermis(choix, nom), *valeur);
+    return false;
+}
+
+constexpr std::array<EchelleModule, 2> Echelles = {EchelleModule::Lineaire,
+                                                   EchelleModule::Decibels};
+
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
@@ -132,7 +174,11 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
         erreur = *incompatibilite;
         return std::nullopt;
     }
-    if (!LireTaches(options, erreur)) {
+    if (!LireTaches(options, erreur) ||
+        !LireChoix(options.fenetre, "fenetre", FenetresAnalyse, NomFenetre, FenetreDepuisNom,
+                   options.fenetreAnalyse, erreur) ||
+        !LireChoix(options.echelle, "echelle", Echelles, NomEchelle, EchelleDepuisNom,
+                   options.echelleModule, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -154,12 +200,13 @@ QString UsageLot() {
     lignes.push_back({QStringLiteral("--"),
                       "fin des options : les noms qui suivent peuvent commencer par « - »"});
     return QStringLiteral(
-               "Usage : sonagrix-lot [--debut P] [--exposant E] [--csv FICHIER] [--bmp FICHIER]\n"
-               "                     [--ecraser] [--] SIGNAL.wav\n"
-               "        sonagrix-lot [--debut P] [--exposant E] [--images] "
-               "[--ecraser | --reprendre]\n"
-               "                     [--taches N] [--arborescence RACINE] --dossier DOSSIER\n"
-               "                     [--] SIGNAL.wav...\n"
+               "Usage : sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
+               "ECHELLE]\n"
+               "                     [--csv FICHIER] [--bmp FICHIER] [--ecraser] [--] SIGNAL.wav\n"
+               "        sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
+               "ECHELLE]\n"
+               "                     [--images] [--ecraser | --reprendre] [--taches N]\n"
+               "                     [--arborescence RACINE] --dossier DOSSIER [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fourier/echelle_module.h"
+#include "fourier/fenetre_analyse.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,11 +20,15 @@ struct OptionsLot {
     std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
     std::optional<QString> arborescence; // racine des signaux, dont la sortie suit les dossiers
     int nombreTaches = 0;                // 0 : un par cœur
-    bool images = false;                 // avec --dossier, l'image BMP de chaque signal aussi
-    bool ecraser = false;                // remplacer un fichier existant
-    bool reprendre = false;              // avec --dossier, ne faire que les sorties qui manquent
-    bool aide = false;                   // afficher l'usage
-    bool version = false;                // afficher la version
+    std::optional<QString> fenetre;      // nom de la fenêtre d'analyse, texte tel que donné
+    std::optional<QString> echelle;      // échelle du module de l'image, texte tel que donné
+    FenetreAnalyse fenetreAnalyse = FenetreAnalyse::Rectangulaire;
+    EchelleModule echelleModule = EchelleModule::Lineaire;
+    bool images = false;    // avec --dossier, l'image BMP de chaque signal aussi
+    bool ecraser = false;   // remplacer un fichier existant
+    bool reprendre = false; // avec --dossier, ne faire que les sorties qui manquent
+    bool aide = false;      // afficher l'usage
+    bool version = false;   // afficher la version
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas

@@ -1,5 +1,7 @@
 #include "mainwindow/controles.h"
 
+#include "state/table_champs.h"
+
 QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect geometrie,
                        QWidget* parent) {
     auto* panneau = new QLabel(legende, parent);
@@ -11,9 +13,11 @@ QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect ge
     return panneau;
 }
 
-ChampTexte* NouveauChamp(const QString& nomObjet, const QString& texte, QRect geometrie,
-                         QWidget* parent, bool lectureSeule, bool fondArgent) {
-    auto* champ = new ChampTexte(nomObjet, texte, parent);
+ChampTexte* NouveauChamp(Champ champTable, QRect geometrie, QWidget* parent, bool lectureSeule,
+                         bool fondArgent) {
+    const DescriptionChamp& description = DescriptionDe(champTable);
+    auto* champ = new ChampTexte(TexteDeTable(description.objet),
+                                 TexteDeTable(description.texteInitial), parent);
     champ->setGeometry(geometrie);
     champ->setReadOnly(lectureSeule);
     champ->setCursorPosition(0);

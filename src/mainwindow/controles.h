@@ -2,6 +2,7 @@
 
 #include "mainwindow/bouton_commande.h"
 #include "mainwindow/champ_texte.h"
+#include "state/fenetre.h"
 
 #include <QLabel>
 
@@ -9,5 +10,6 @@
 // taille du dessin de la fenêtre.
 QLabel* PanneauLegende(const QString& nomObjet, const QString& legende, QRect geometrie,
                        QWidget* parent);
-ChampTexte* NouveauChamp(const QString& nomObjet, const QString& texte, QRect geometrie,
-                         QWidget* parent, bool lectureSeule = false, bool fondArgent = false);
+// Le champ, nommé et rempli d'après sa ligne de la table des champs.
+ChampTexte* NouveauChamp(Champ champ, QRect geometrie, QWidget* parent, bool lectureSeule = false,
+                         bool fondArgent = false);

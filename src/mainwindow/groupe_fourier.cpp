@@ -2,7 +2,6 @@
 
 #include "mainwindow/controles.h"
 #include "mainwindow/partage_place.h"
-#include "state/textes_initiaux.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -59,11 +58,9 @@ QWidget* GroupeFourier::creerPanneauBas() {
     auto* panneau = new QLabel(this);
     panneau->setObjectName(QStringLiteral("Panel12"));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PremFreq = NouveauChamp(QStringLiteral("PremFreq"), TexteInitial(Champ::PremFreq),
-                            {0, 0, 65, 21}, panneau, true, true);
+    PremFreq = NouveauChamp(Champ::PremFreq, {0, 0, 65, 21}, panneau, true, true);
     ScrollBar2 = new BarreDefilement(QStringLiteral("ScrollBar2"), panneau);
-    DernFreq = NouveauChamp(QStringLiteral("DernFreq"), TexteInitial(Champ::DernFreq),
-                            {320, 0, 65, 21}, panneau, true, true);
+    DernFreq = NouveauChamp(Champ::DernFreq, {320, 0, 65, 21}, panneau, true, true);
     LanceTFR = new BoutonCommande(QStringLiteral("Lancer la transformation de Fourier"), panneau);
     LanceTFR->setObjectName(QStringLiteral("LanceTFR"));
     QFont police(QStringLiteral("Arial Black"));

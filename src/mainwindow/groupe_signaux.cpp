@@ -2,7 +2,6 @@
 
 #include "mainwindow/controles.h"
 #include "mainwindow/partage_place.h"
-#include "state/textes_initiaux.h"
 
 #include <QResizeEvent>
 #include <algorithm>
@@ -64,12 +63,10 @@ QGroupBox* GroupeSignaux::creerCanal1() {
     QGroupBox* boite = boiteCanal(QStringLiteral("Canal1Box"), QStringLiteral("Canal 1"), this);
     GraphTemp1 = new BoiteDessin(QStringLiteral("GraphTemp1"), boite);
     QLabel* panneau = Panel10 = panneauRelief(QStringLiteral("Panel10"), boite);
-    PremierPoint = NouveauChamp(QStringLiteral("PremierPoint"), TexteInitial(Champ::PremierPoint),
-                                {0, 0, 65, 21}, panneau);
+    PremierPoint = NouveauChamp(Champ::PremierPoint, {0, 0, 65, 21}, panneau);
     ScrollBar1 = new BarreDefilement(QStringLiteral("ScrollBar1"), panneau);
     ScrollBar1->setGeometry(64, 0, 257, 17);
-    DernierPoint = NouveauChamp(QStringLiteral("DernierPoint"), TexteInitial(Champ::DernierPoint),
-                                {320, 0, 65, 21}, panneau);
+    DernierPoint = NouveauChamp(Champ::DernierPoint, {320, 0, 65, 21}, panneau);
     return boite;
 }
 
@@ -85,13 +82,9 @@ QGroupBox* GroupeSignaux::creerCanal2() {
     panneau->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panneau->setIndent(0);
     panneau->setTextFormat(Qt::PlainText);
-    Ana1 =
-        NouveauChamp(QStringLiteral("Ana1"), TexteInitial(Champ::Ana1), {48, -4, 65, 21}, panneau);
-    Expo =
-        NouveauChamp(QStringLiteral("Expo"), TexteInitial(Champ::Expo), {152, -4, 33, 21}, panneau);
-    AnaLong = NouveauChamp(QStringLiteral("AnaLong"), TexteInitial(Champ::AnaLong),
-                           {200, -4, 65, 21}, panneau, true, true);
-    AnaFin = NouveauChamp(QStringLiteral("AnaFin"), TexteInitial(Champ::AnaFin), {304, -4, 81, 21},
-                          panneau, true, true);
+    Ana1 = NouveauChamp(Champ::Ana1, {48, -4, 65, 21}, panneau);
+    Expo = NouveauChamp(Champ::Expo, {152, -4, 33, 21}, panneau);
+    AnaLong = NouveauChamp(Champ::AnaLong, {200, -4, 65, 21}, panneau, true, true);
+    AnaFin = NouveauChamp(Champ::AnaFin, {304, -4, 81, 21}, panneau, true, true);
     return boite;
 }

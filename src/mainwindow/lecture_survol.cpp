@@ -1,6 +1,7 @@
 #include "mainwindow/lecture_survol.h"
 
 #include "common/format_nombre.h"
+#include "fourier/echelle_module.h"
 #include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "mainwindow/geometrie_frequence.h"
@@ -21,6 +22,21 @@ QString SurvolTemps(const EtatAnalyse& etat, int x) {
     }
     return texte;
 }
+
+namespace {
+
+// Niveau de la case sous le plus grand module de son canal, comme le trace la vue.
+float NiveauCase(const EtatAnalyse& etat, int canal, std::size_t i) {
+    const auto& re = canal == 1 ? etat.Spectre1Re : etat.Spectre2Re;
+    const auto& im = canal == 1 ? etat.Spectre1Im : etat.Spectre2Im;
+    const float maximum = PlusGrandModule(re.data(), im.data(), etat.LongAna);
+    if (!(maximum > 0)) {
+        return static_cast<float>(PlancherDecibels);
+    }
+    return static_cast<float>(NiveauDecibels(ModuleCase<long double>(re[i], im[i]), maximum));
+}
+
+} // namespace
 
 QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVue, int position) {
     const int N = etat.LongAna;
@@ -46,10 +62,16 @@ QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVu
     const auto frequence =
         static_cast<float>(static_cast<long double>(caseSignee) * etat.FreqEchant / N);
     const auto module = static_cast<float>(ModuleCase<double>(re, im));
-    return QStringLiteral(
-               "Case %1 : %2 Hz\nréel : %3\nimaginaire : %4\nmodule : %5\nphase : %6 rad")
-        .arg(caseSignee > 0 ? QStringLiteral("+%1").arg(caseSignee) : QString::number(caseSignee))
-        .arg(FormatNombre(frequence, 5, sep), FormatNombre(re, 7, sep), FormatNombre(im, 7, sep),
-             FormatNombre(module, 7, sep),
-             FormatNombre(PhaseParTable(etat.TableCos, re, im), 5, sep));
+    QString texte =
+        QStringLiteral("Case %1 : %2 Hz\nréel : %3\nimaginaire : %4\nmodule : %5\nphase : %6 rad")
+            .arg(caseSignee > 0 ? QStringLiteral("+%1").arg(caseSignee)
+                                : QString::number(caseSignee))
+            .arg(FormatNombre(frequence, 5, sep), FormatNombre(re, 7, sep),
+                 FormatNombre(im, 7, sep), FormatNombre(module, 7, sep),
+                 FormatNombre(PhaseParTable(etat.TableCos, re, im), 5, sep));
+    if (etat.Echelle == EchelleModule::Decibels) {
+        texte += QStringLiteral("\nniveau : %1 dB")
+                     .arg(FormatNombre(NiveauCase(etat, canal, i), 5, sep));
+    }
+    return texte;
 }

@@ -10,5 +10,5 @@ QString SurvolTemps(const EtatAnalyse& etat, int x);
 
 // Infobulle d'une vue fréquentielle du canal 1 ou 2 : case la plus proche de x, numérotée
 // avec son signe depuis la fréquence nulle, sa fréquence, parties réelle et imaginaire, module et
-// phase ; vide hors des cases tracées.
+// phase, et en décibels son niveau ; vide hors des cases tracées.
 QString SurvolFrequence(const EtatAnalyse& etat, int canal, int x, int largeurVue, int position);

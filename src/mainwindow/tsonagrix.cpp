@@ -1,5 +1,6 @@
 #include "mainwindow/tsonagrix.h"
 
+#include "fourier/choix_analyse.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/moteur_tfr.h"
 #include "fourier/saisie_intervalle.h"
@@ -7,9 +8,12 @@
 #include "mainwindow/disposition_domaines.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "mainwindow/menu_analyse.h"
 #include "mainwindow/noms_accessibles.h"
 #include "state/entier_valide.h"
+#include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
+#include "state/table_champs.h"
 #include "wave/commande_ouvrir.h"
 
 #include <QCloseEvent>
@@ -48,6 +52,10 @@ void TSonagrix::creerControles() {
     new DispositionDomaines(centre, *Fichiers, *Signaux, *Fourier);
     Fichiers->creerChampsDeFenetre(centre);
     setCentralWidget(centre);
+    for (const DescriptionChamp& description : TableChamps) {
+        champs_[static_cast<std::size_t>(description.champ)] =
+            findChild<ChampTexte*>(TexteDeTable(description.objet));
+    }
     StatusBar1 = new BarreEtat(this);
     setStatusBar(StatusBar1);
 
@@ -89,16 +97,25 @@ void TSonagrix::creerMenus() {
            [this] { Ouvrir1Click(etat_, *this); });
     action(fichier, QStringLiteral("Enregistrer2"),
            QStringLiteral("Enregistrer &transformée (*.csv)"),
-           [this] { enregistrerTransformee(); });
+           [this] { commandes_.enregistrer(); });
     action(fichier, QStringLiteral("Enregistrersous2"),
            QStringLiteral("Enregistrer trans&formée sous..."),
-           [this] { enregistrerTransformeeSous(); });
+           [this] { commandes_.enregistrerSous(); });
     action(fichier, QStringLiteral("Quitter1"), QStringLiteral("&Quitter"),
            [this] { commandes_.quitter(); });
     QMenu* donnees = barre->addMenu(QStringLiteral("&Données"));
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
+    CreerMenuAnalyse(*barre, {etat_.Fenetre, etat_.Echelle,
+                              [this](FenetreAnalyse f) {
+                                  executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+                              },
+                              [this](EchelleModule e) {
+                                  executer([this, e] {
+                                      ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
+                                  });
+                              }});
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -199,43 +216,7 @@ void TSonagrix::keyPressEvent(QKeyEvent* evenement) {
 }
 
 ChampTexte* TSonagrix::champ(Champ champ) const {
-    switch (champ) {
-    case Champ::NomWave:
-        return Fichiers->NomWave;
-    case Champ::NomTrans:
-        return Fichiers->NomTrans;
-    case Champ::TailleFic:
-        return Fichiers->TailleFic;
-    case Champ::Format:
-        return Fichiers->Format;
-    case Champ::NbCanaux:
-        return Fichiers->NbCanaux;
-    case Champ::FrEch:
-        return Fichiers->FrEch;
-    case Champ::NbEch:
-        return Fichiers->NbEch;
-    case Champ::Dyn:
-        return Fichiers->Dyn;
-    case Champ::Duree:
-        return Fichiers->Duree;
-    case Champ::Ana1:
-        return Signaux->Ana1;
-    case Champ::Expo:
-        return Signaux->Expo;
-    case Champ::AnaLong:
-        return Signaux->AnaLong;
-    case Champ::AnaFin:
-        return Signaux->AnaFin;
-    case Champ::PremierPoint:
-        return Signaux->PremierPoint;
-    case Champ::DernierPoint:
-        return Signaux->DernierPoint;
-    case Champ::PremFreq:
-        return Fourier->PremFreq;
-    case Champ::DernFreq:
-        return Fourier->DernFreq;
-    }
-    return nullptr;
+    return champs_[static_cast<std::size_t>(champ)];
 }
 
 void TSonagrix::panneau(int index, const QString& texte) {
@@ -274,6 +255,11 @@ void TSonagrix::tracerTFR() {
     vueFrequentielle_->TraceTFR();
 }
 
+void TSonagrix::retracerModules() {
+    vueFrequentielle_->redessiner();
+    commandes_.actualiserResultats();
+}
+
 void TSonagrix::effacerVuesFrequence() {
     vueFrequentielle_->effacer();
 }
@@ -287,20 +273,4 @@ void TSonagrix::definirBarreFrequence(int minimum, int maximum, int position) {
     Fourier->ScrollBar2->definirMinimum(minimum);
     Fourier->ScrollBar2->definirMaximum(maximum);
     Fourier->ScrollBar2->definirPosition(position);
-}
-
-void TSonagrix::enregistrerTransformee() {
-    commandes_.enregistrer();
-}
-
-void TSonagrix::enregistrerTransformeeSous() {
-    commandes_.enregistrerSous();
-}
-
-void TSonagrix::montrerFenetreResultats() {
-    commandes_.montrerResultats();
-}
-
-void TSonagrix::quitterApplication() {
-    commandes_.terminer();
 }

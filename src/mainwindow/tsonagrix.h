@@ -1,17 +1,18 @@
 #pragma once
 
 #include "mainwindow/barre_etat.h"
-#include "mainwindow/commandes_programme.h"
 #include "mainwindow/groupe_fichiers.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
 #include "mainwindow/redessin_vues.h"
 #include "mainwindow/vue_frequentielle.h"
 #include "mainwindow/vue_temporelle.h"
+#include "state/commandes_programme.h"
 #include "state/fenetre.h"
 
 #include <QAction>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 struct EtatAnalyse;
@@ -43,10 +44,7 @@ public:
     void effacerVuesFrequence() override;
     void definirPasPage(int pas) override;
     void definirBarreFrequence(int minimum, int maximum, int position) override;
-    void enregistrerTransformee() override;
-    void enregistrerTransformeeSous() override;
-    void montrerFenetreResultats() override;
-    void quitterApplication() override;
+    CommandesProgramme& commandes() override { return commandes_; }
 
     // Accès pour l'assemblage et les tests
     BarreEtat& barreEtat() { return *StatusBar1; }
@@ -70,6 +68,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Vues du module et image des résultats, après un changement d'échelle.
+    void retracerModules();
 
     EtatAnalyse& etat_;
     Dialogues& dialogues_;
@@ -84,4 +84,6 @@ private:
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
     std::unique_ptr<RedessinVues> redessin_;
+    // Chaque champ, au rang de son énumérateur.
+    std::array<ChampTexte*, static_cast<std::size_t>(Champ::Nombre)> champs_{};
 };

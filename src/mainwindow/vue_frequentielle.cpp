@@ -3,6 +3,7 @@
 #include "common/arrondi.h"
 #include "common/format_nombre.h"
 #include "common/pi_programme.h"
+#include "fourier/echelle_module.h"
 #include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "mainwindow/barre_defilement.h"
@@ -13,6 +14,7 @@
 #include "state/fenetre.h"
 #include "state/signal_charge.h"
 
+#include <QFontMetrics>
 #include <QScopedValueRollback>
 
 namespace {
@@ -24,6 +26,13 @@ int YModule(float re, float im, int hM, float maxModule) {
     const auto module = static_cast<float>(ModuleCase<long double>(re, im));
     const auto y = static_cast<float>(hM - static_cast<long double>(hM) * module / maxModule);
     return static_cast<int>(ArrondiPair(y));
+}
+
+// Niveau en décibels sous le plus grand module du canal : 0 dB en haut, le plancher sur l'axe.
+int YDecibels(float re, float im, int hM, float maxCanal) {
+    const double niveau =
+        maxCanal > 0 ? NiveauDecibels(ModuleCase<long double>(re, im), maxCanal) : PlancherDecibels;
+    return static_cast<int>(ArrondiPair(hM * niveau / PlancherDecibels));
 }
 
 int YPhase(float phase, int hP) {
@@ -66,6 +75,20 @@ float FrequenceGrille(const EtatAnalyse& etat, const Geometrie& g, int pos, int 
     return static_cast<float>(f);
 }
 
+// Haut et bas de l'échelle, au bout droit de la vue du module : 0 dB en haut, le plancher
+// juste au-dessus de l'axe. Mesures de la police en pixels de la boîte, ramenées à l'image.
+void EtiquettesDecibels(ToileDeBoite& toile, const BoiteDessin& module, int hM, int largeur,
+                        QColor couleur) {
+    const PixelsImage px{module.densite()};
+    const QFontMetrics mesures(module.font());
+    const QString haut = QStringLiteral("0 dB");
+    const QString bas = QString::number(PlancherDecibels) + QStringLiteral(" dB");
+    toile.texte(px(largeur - 12 - mesures.horizontalAdvance(haut)), 0, haut, module.font(),
+                couleur);
+    toile.texte(px(largeur - 12 - mesures.horizontalAdvance(bas)), hM - px(mesures.height()), bas,
+                module.font(), couleur);
+}
+
 using Spectre = std::array<float, EtatAnalyse::CapaciteSpectre>;
 
 // Module, phase, axes, grille et étiquettes d'un canal. Les demi-hauteurs sont celles des
@@ -75,10 +98,18 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
     const PixelsImage px{module.densite()};
     const int hM = module.image().height() / 2;
     const int hP = phase.image().height() / 2;
-    Courbe(module, g, [&](int k) {
-        return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
-                       maxModule);
-    });
+    if (etat.Echelle == EchelleModule::Decibels) {
+        const float maxCanal = PlusGrandModule(re.data(), im.data(), etat.LongAna);
+        Courbe(module, g, [&](int k) {
+            return YDecibels(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
+                             maxCanal);
+        });
+    } else {
+        Courbe(module, g, [&](int k) {
+            return YModule(re[static_cast<std::size_t>(k)], im[static_cast<std::size_t>(k)], hM,
+                           maxModule);
+        });
+    }
     Courbe(phase, g, [&](int k) {
         const float phi = PhaseParTable(etat.TableCos, re[static_cast<std::size_t>(k)],
                                         im[static_cast<std::size_t>(k)]);
@@ -107,6 +138,9 @@ void TracerCanal(const EtatAnalyse& etat, const Geometrie& g, int pos, int large
             FormatNombre(FrequenceGrille(etat, g, pos, i), 5, etat.Reglages.separateurDecimal) +
             QStringLiteral(" Hz");
         toileModule.texte(x, hM + px(10), etiquette, module.font(), couleurTexte);
+    }
+    if (etat.Echelle == EchelleModule::Decibels) {
+        EtiquettesDecibels(toileModule, module, hM, largeur, couleurTexte);
     }
 }
 

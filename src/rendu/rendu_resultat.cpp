@@ -6,11 +6,14 @@
 #include "common/format_nombre.h"
 #include "common/pi_programme.h"
 #include "common/toile.h"
+#include "fourier/choix_analyse.h"
+#include "fourier/echelle_module.h"
 #include "fourier/module_case.h"
 #include "fourier/phase_table.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 
+#include <QFontMetrics>
 #include <array>
 #include <optional>
 
@@ -69,11 +72,13 @@ void DessinerCourbes(Toile& toile, const EtatAnalyse& etat, const Canal& canal) 
         maximum = 1;
     }
 
+    const auto ordonnee =
+        etat.Echelle == EchelleModule::Decibels ? OrdonneeDecibels : OrdonneeModule;
     if (n > 0) {
-        toile.deplacerA(Marge, OrdonneeModule(canal.axeModule, re(0), im(0), maximum));
+        toile.deplacerA(Marge, ordonnee(canal.axeModule, re(0), im(0), maximum));
     }
     for (int i = 0; i < n; ++i) {
-        toile.ligneVers(Marge + i, OrdonneeModule(canal.axeModule, re(i), im(i), maximum));
+        toile.ligneVers(Marge + i, ordonnee(canal.axeModule, re(i), im(i), maximum));
     }
     auto phase = [&](int i) { return PhaseParTable(etat.TableCos, re(i), im(i)); };
     if (n > 0) {
@@ -102,6 +107,26 @@ void DessinerGraduations(Toile& toile, int32_t n, int32_t freqEchant, const QFon
             toile.texte(xR - 18, haut + 17, droite, police, Qt::black);
             Ligne(toile, xL, haut + 15, xL, haut);
             toile.texte(xL - 18, haut + 17, gauche, police, Qt::black);
+        }
+    }
+}
+
+// Graduations en décibels dans la marge gauche, devant l'axe du module de chaque canal :
+// 0 dB au sommet des courbes, le plancher sur l'axe.
+void DessinerEchelleDecibels(Toile& toile, const QFont& police) {
+    const QFontMetrics mesures(police);
+    for (const int axe : {210, 490}) {
+        const int sommet = static_cast<int>(ArrondiPair(axe - FacteurModule * Amplitude));
+        toile.texte(Marge - 4 - mesures.horizontalAdvance(QStringLiteral("dB")),
+                    sommet - 2 * mesures.height() + 2, QStringLiteral("dB"), police, Qt::black);
+        for (const int niveau : {0, -50, -100}) {
+            const int y = static_cast<int>(
+                ArrondiPair(axe - FacteurModule * Amplitude * (1 - niveau / PlancherDecibels)));
+            Ligne(toile, Marge - 3, y, Marge, y);
+            const QString texte = QString::number(niveau);
+            // Au-dessus de sa graduation : le plancher laisse libres les étiquettes des fréquences.
+            toile.texte(Marge - 5 - mesures.horizontalAdvance(texte), y - mesures.height() + 2,
+                        texte, police, Qt::black);
         }
     }
 }
@@ -147,6 +172,12 @@ int OrdonneeModule(int axe, float re, float im, float maximum) {
     return static_cast<int>(ArrondiPair(axe - racine * FacteurModule * Amplitude / maximum));
 }
 
+int OrdonneeDecibels(int axe, float re, float im, float maximum) {
+    const long double niveau = NiveauDecibels(ModuleCase<long double>(re, im), maximum);
+    return static_cast<int>(
+        ArrondiPair(axe - FacteurModule * Amplitude * (1 - niveau / PlancherDecibels)));
+}
+
 int OrdonneePhase(int axe, float phase) {
     return static_cast<int>(ArrondiPair(axe - phase * FacteurPhase * Amplitude / PiProgramme));
 }
@@ -169,7 +200,14 @@ QImage DessinerResultat(const EtatAnalyse& etat, const TextesResultat& textes) {
     toile.couleurPinceau(Qt::white);
     toile.couleurStylo(Qt::black);
 
-    const LignesEnTete lignes = ConstruireEnTete(textes, separateur);
+    LignesEnTete lignes = ConstruireEnTete(textes, separateur);
+    // Hors des choix de départ, la ligne de la transformée les nomme.
+    if (etat.FenetreTransformee != FenetreAnalyse::Rectangulaire) {
+        lignes.tfr += QStringLiteral(" ; ") + LibelleFenetre(etat.FenetreTransformee);
+    }
+    if (etat.Echelle == EchelleModule::Decibels) {
+        lignes.tfr += QStringLiteral(" ; module en décibels");
+    }
     toile.texte(55, 19, lignes.fichier, police, Qt::black);
     toile.texte(55, 39, lignes.intervalle, police, Qt::black);
     toile.texte(55, 59, lignes.tfr, police, Qt::black);
@@ -189,6 +227,10 @@ QImage DessinerResultat(const EtatAnalyse& etat, const TextesResultat& textes) {
     DessinerGraduations(toile, n, etat.FreqEchant, police, separateur);
     toile.texte(n + 30, 190, QStringLiteral("Hz"), police, Qt::black);
     toile.texte(n + 30, 470, QStringLiteral("Hz"), police, Qt::black);
+
+    if (etat.Echelle == EchelleModule::Decibels) {
+        DessinerEchelleDecibels(toile, police);
+    }
 
     DessinerCourbes(toile, etat, {etat.Spectre1Re, etat.Spectre1Im, true, 210, 294});
     DessinerCourbes(toile, etat, {etat.Spectre2Re, etat.Spectre2Im, etat.NbVoies == 2, 490, 574});

@@ -24,6 +24,9 @@ QString EtiquetteGraduation(int pas, int32_t freqEchant, int32_t n, QChar separa
 
 // Ordonnées des courbes : axe du module ou de la phase, en pixels ; maximum > 0.
 int OrdonneeModule(int axe, float re, float im, float maximum);
+// En décibels sous le maximum du canal : 0 dB à la hauteur du maximum linéaire, le plancher
+// sur l'axe.
+int OrdonneeDecibels(int axe, float re, float im, float maximum);
 int OrdonneePhase(int axe, float phase);
 
 // La police des textes de l'image : sans-serif par défaut, 10 points (15 pixels de haut).

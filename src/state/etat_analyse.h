@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/reglages_regionaux.h"
+#include "fourier/echelle_module.h"
+#include "fourier/fenetre_analyse.h"
 #include "state/image_tenue.h"
 
 #include <QString>
@@ -64,7 +66,12 @@ struct EtatAnalyse {
     std::array<float, CapaciteSpectre> Spectre1Im{};
     std::array<float, CapaciteSpectre> Spectre2Re{};
     std::array<float, CapaciteSpectre> Spectre2Im{};
-    float MaxModule = 0;                           // échelle verticale des modules
+    float MaxModule = 0; // échelle verticale des modules
+    // Fenêtre de la prochaine transformée (menu ou lot), celle de la transformée présente,
+    // et échelle des vues du module et de l'image.
+    FenetreAnalyse Fenetre = FenetreAnalyse::Rectangulaire;
+    FenetreAnalyse FenetreTransformee = FenetreAnalyse::Rectangulaire;
+    EchelleModule Echelle = EchelleModule::Lineaire;
     std::array<double, TailleTableCos> TableCos{}; // cos(i / 100), rempli au démarrage
 
     // Chemins

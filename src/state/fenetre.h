@@ -2,9 +2,11 @@
 
 #include <QString>
 
+class CommandesProgramme;
 class Dialogues;
 
-// Champs texte de la fenêtre principale que lisent ou écrivent les commandes.
+// Champs texte de la fenêtre principale que lisent ou écrivent les commandes, dans l'ordre de
+// leur table (state/table_champs.h), qui dit tout le reste de chacun.
 enum class Champ {
     NomWave,
     NomTrans,
@@ -23,6 +25,7 @@ enum class Champ {
     DernierPoint,
     PremFreq,
     DernFreq,
+    Nombre // toujours le dernier : un champ s'ajoute avant, et dans la table
 };
 
 // Ce que les commandes demandent à la fenêtre principale. TSonagrix la réalise ;
@@ -61,10 +64,7 @@ public:
     // exécute son gestionnaire.
     virtual void definirBarreFrequence(int minimum, int maximum, int position) = 0;
 
-    // Commandes d'autres sous-systèmes, exécutées comme depuis leur entrée de menu.
-    virtual void enregistrerTransformee() = 0;
-    virtual void enregistrerTransformeeSous() = 0;
-    virtual void montrerFenetreResultats() = 0;
-    // Demande la fin de l'application après l'événement en cours.
-    virtual void quitterApplication() = 0;
+    // Commandes d'autres sous-systèmes, exécutées comme depuis leur entrée de menu ; la fin
+    // de l'application (terminer) vient après l'événement en cours.
+    virtual CommandesProgramme& commandes() = 0;
 };

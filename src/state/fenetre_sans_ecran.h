@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/commandes_programme.h"
 #include "state/fenetre.h"
 
 // Base des fenêtres sans écran (traitement par lot, fuzzeur) : tracés, barres, jauge et
@@ -14,8 +15,21 @@ public:
     void effacerVuesFrequence() override {}
     void definirPasPage(int) override {}
     void definirBarreFrequence(int, int, int) override {}
-    void enregistrerTransformee() override {}
-    void enregistrerTransformeeSous() override {}
-    void montrerFenetreResultats() override {}
-    void quitterApplication() override {}
+    CommandesProgramme& commandes() override { return sansEffet_; }
+
+private:
+    class CommandesSansEffet : public CommandesProgramme {
+    public:
+        void enregistrer() override {}
+        void enregistrerSous() override {}
+        void exporterBmp() override {}
+        void quitter() override {}
+        void montrerResultats() override {}
+        void actualiserResultats() override {}
+        void terminer() override {}
+        void indexAide() override {}
+        void sommaireAide() override {}
+        void aideContextuelle() override {}
+    };
+    CommandesSansEffet sansEffet_;
 };

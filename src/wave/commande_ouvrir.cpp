@@ -1,5 +1,6 @@
 #include "wave/commande_ouvrir.h"
 
+#include "state/commandes_programme.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
@@ -15,7 +16,7 @@ namespace {
 void DemanderEnregistrement(EtatAnalyse& etat, Fenetre& fenetre) {
     if (fenetre.dialogues().question(
             QStringLiteral("La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?"))) {
-        fenetre.enregistrerTransformee();
+        fenetre.commandes().enregistrer();
         EcrireTrace(etat, QStringLiteral(" : décision d'enregistrer ") + etat.NomCsv +
                               QStringLiteral(" avant d'ouvrir un nouveau fichier"));
     } else {
@@ -46,6 +47,7 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
     etat.SignalValide = false;
 
     const std::optional<QString> chemin = choisir();
+    SuiviLecture suivi;
     if (chemin) {
         fenetre.panneau(0, QStringLiteral("Chargement"));
         fenetre.panneau(1, QStringLiteral("en cours..."));
@@ -53,7 +55,7 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
         EcrireTrace(etat, QStringLiteral(" : Ouverture du fichier ") +
                               fenetre.texteChamp(Champ::NomWave));
         try {
-            LireWave(*chemin, etat, fenetre);
+            LireWave(*chemin, etat, fenetre, suivi);
         } catch (...) {
             // Une lecture interrompue laisse des échantillons mêlés de deux fichiers : le
             // signal n'est plus utilisable. L'erreur termine la commande ici.
@@ -70,6 +72,12 @@ void Ouvrir(EtatAnalyse& etat, Fenetre& fenetre,
         DefinirAnalyseParDefaut(etat, fenetre);
     }
     fenetre.tracerTemps();
+    if (etat.SignalValide && suivi.longueurInconnue) {
+        // Dit en dernier, pour rester visible : les tailles de l'en-tête n'ont pas servi.
+        fenetre.panneau(1, QStringLiteral("Longueur inconnue (écriture en flux) : ") +
+                               QString::number(etat.NbPoints) +
+                               QStringLiteral(" échantillons lus"));
+    }
 
     etat.NomCsv = etat.NomBase + QStringLiteral(".csv");
     fenetre.definirTexteChamp(Champ::NomTrans, etat.NomCsv);

@@ -3,15 +3,30 @@
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
+#include "wave/codage_echantillons.h"
 #include "wave/decodage_echantillons.h"
+#include "wave/echantillon_flottant.h"
 #include "wave/entete_wave.h"
 #include "wave/lecteur_octets.h"
+#include "wave/longueur_flux.h"
 #include "wave/parcours_sections.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+// Échantillon d'Octets octets lu comme entier, ou comme flottant ramené à l'échelle de 24 bits.
+template <int Octets, bool Flottant> EchantillonConverti Decoder(const uint8_t* o) {
+    if constexpr (!Flottant) {
+        return {DecoderEchantillon<Octets>(o), DefautFlottant::Aucun};
+    } else if constexpr (Octets == 4) {
+        return EchantillonDepuisFlottant<false>(Flottant32(o));
+    } else {
+        static_assert(Octets == 8);
+        return EchantillonDepuisFlottant<true>(Flottant64(o));
+    }
+}
 
 QString NonRespecte() {
     return QStringLiteral("Erreur : format WAVE non respecté !");
@@ -62,21 +77,28 @@ private:
     bool lireBalisesRiff();
     bool chercherFormat();
     void lireFormat();
-    bool extensiblePcm();
+    void lireCanaux();
+    void lireProfondeur();
+    std::optional<int32_t> sousFormat();
+    std::optional<int32_t> champFormatA(int decalage);
     std::optional<SectionTrouvee> sectionData();
     void chercherData();
     void calculerVolume();
     void calculerDuree();
     void lireDonnees();
-    template <int Octets, bool Stereo> void lireTrames();
+    template <int Octets, bool Flottant> void lireSelonVoies();
+    template <int Octets, bool Flottant, bool Stereo> void lireTrames();
+    void refuserFlottant(int32_t trame, DefautFlottant defaut);
 
     LecteurOctets lecteur_;
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
     SuiviLecture& suivi_;
-    bool profondeurRefusee_ = false;
+    Famille famille_ = Famille::Autre;
+    Codage codage_;             // Aucun : les échantillons ne sont pas lus
     int64_t debutFormat_ = 12;  // position de la section format
     uint32_t tailleFormat_ = 0; // longueur qu'elle annonce
+    uint32_t tailleRiff_ = 0;   // taille RIFF écrite, sans signe
 };
 
 bool LectureWave::lireBalisesRiff() {
@@ -87,7 +109,8 @@ bool LectureWave::lireBalisesRiff() {
     }
 
     etape(QStringLiteral("Taille fichier"));
-    etat_.TailleFichier = SommeBouclee(lireNombre4(), 8);
+    tailleRiff_ = static_cast<uint32_t>(lireNombre4());
+    etat_.TailleFichier = SommeBouclee(static_cast<int32_t>(tailleRiff_), 8);
     champ(Champ::TailleFic, QString::number(etat_.TailleFichier));
     message(QString::number(etat_.TailleFichier) + QStringLiteral(" octets"));
 
@@ -123,37 +146,20 @@ void LectureWave::lireFormat() {
     etape(QStringLiteral("Détermination format"));
     tailleFormat_ = static_cast<uint32_t>(lireNombre4());
     etat_.CodeFormat = lireNombre2();
-    const bool pcm = etat_.CodeFormat == 1 || extensiblePcm();
-    const QString format = pcm ? QStringLiteral("PCM") : TexteFormat(etat_.CodeFormat);
+    const std::optional<int32_t> sous = sousFormat();
+    famille_ = FamilleDuFormat(etat_.CodeFormat, sous);
+    const QString format = TexteFormatFamille(famille_, etat_.CodeFormat, sous);
     champ(Champ::Format, format);
-    if (pcm) {
+    if (famille_ != Famille::Autre) {
         etat_.SignalValide = true;
     }
     if (!etat_.SignalValide) {
-        avertir(QStringLiteral(
-            "ATTENTION: ce programme fonctionne seulement avec les fichiers au format audio PCM"));
-        message(QStringLiteral(
-            "Changer le format audio à l'aide du magnétophone de Windows (par exemple)!"));
+        avertir(MessageCodageIlisible(etat_.CodeFormat, sous));
+        message(ConseilConversion());
     }
     message(format);
 
-    etape(QStringLiteral("Test mono/stéréo"));
-    etat_.NbVoies = lireNombre2();
-    QString canaux;
-    if (etat_.NbVoies == 1) {
-        canaux = QStringLiteral("mono");
-        champ(Champ::NbCanaux, canaux);
-    } else if (etat_.NbVoies == 2) {
-        canaux = QStringLiteral("stéréo");
-        champ(Champ::NbCanaux, canaux);
-    } else {
-        avertir(QStringLiteral("Erreur de format: nombre de canaux erroné !"));
-        canaux = QStringLiteral("Erreur");
-        champ(Champ::NbCanaux, canaux);
-        message(NonRespecte());
-        etat_.SignalValide = false;
-    }
-    message(canaux);
+    lireCanaux();
 
     etape(QStringLiteral("Détermination taux d'échantillonnage"));
     etat_.FreqEchant = lireNombre4();
@@ -167,27 +173,68 @@ void LectureWave::lireFormat() {
     lecteur_.sauter(4); // octets par seconde
     etat_.AlignBloc = lireNombre2();
 
-    etape(QStringLiteral("Détermination de la dynamique"));
-    etat_.BitsEch = lireNombre2();
-    const QString dynamique = QString::number(etat_.BitsEch) + QStringLiteral(" bits");
-    champ(Champ::Dyn, dynamique);
-    if (OctetsParEchantillon(etat_.BitsEch) == 0) {
-        avertir(QStringLiteral("Erreur de format : ") + QString::number(etat_.BitsEch) +
-                QStringLiteral(" bits par échantillon non pris en charge !"));
-        etat_.SignalValide = false;
-        profondeurRefusee_ = true;
-    }
-    message(dynamique);
+    lireProfondeur();
 }
 
-// Les échantillons d'un fichier extensible PCM sont ceux d'un fichier PCM de mêmes canaux
-// et de même taille d'échantillon : bits valides et masque des canaux n'y changent rien.
-bool LectureWave::extensiblePcm() {
-    Guid sousFormat;
-    return etat_.CodeFormat == CodeExtensible && tailleFormat_ >= TailleFormatExtensible &&
-           lecteur_.lireA(debutFormat_ + 8 + DecalageSousFormat, sousFormat.data(),
-                          sousFormat.size()) &&
-           sousFormat == SousFormatPcm;
+void LectureWave::lireCanaux() {
+    etape(QStringLiteral("Test mono/stéréo"));
+    etat_.NbVoies = lireNombre2();
+    QString canaux;
+    if (etat_.NbVoies == 1) {
+        canaux = QStringLiteral("mono");
+        champ(Champ::NbCanaux, canaux);
+    } else if (etat_.NbVoies == 2) {
+        canaux = QStringLiteral("stéréo");
+        champ(Champ::NbCanaux, canaux);
+    } else {
+        // Alignement et bits, plus loin dans la section, disent si ces canaux sont vrais.
+        const std::optional<int32_t> align = champFormatA(12);
+        const std::optional<int32_t> bits = champFormatA(14);
+        const QString ilisible =
+            align && bits ? MessageCanauxIlisibles(etat_.NbVoies, *align, *bits) : QString();
+        avertir(ilisible.isEmpty() ? QStringLiteral("Erreur de format: nombre de canaux erroné !")
+                                   : ilisible);
+        canaux = QStringLiteral("Erreur");
+        champ(Champ::NbCanaux, canaux);
+        message(NonRespecte());
+        etat_.SignalValide = false;
+    }
+    message(canaux);
+}
+
+void LectureWave::lireProfondeur() {
+    etape(QStringLiteral("Détermination de la dynamique"));
+    etat_.BitsEch = lireNombre2();
+    const Profondeur profondeur =
+        ProfondeurDe(famille_, etat_.BitsEch, etat_.NbVoies, etat_.AlignBloc);
+    codage_ = profondeur.codage;
+    champ(Champ::Dyn, profondeur.dynamique);
+    if (!profondeur.refus.isEmpty()) {
+        avertir(profondeur.refus);
+        etat_.SignalValide = false;
+    }
+    message(profondeur.dynamique);
+}
+
+// Nombre de 2 octets du contenu de la section format, lu sans déplacer la lecture.
+std::optional<int32_t> LectureWave::champFormatA(int decalage) {
+    uint8_t o[2];
+    if (!lecteur_.lireA(debutFormat_ + 8 + decalage, o, sizeof o)) {
+        return std::nullopt;
+    }
+    return NombreDeuxOctets(o[0], o[1]);
+}
+
+// Code du sous-format d'un fichier extensible, quand son GUID est celui d'un code de format :
+// bits valides et masque des canaux ne changent rien aux échantillons.
+std::optional<int32_t> LectureWave::sousFormat() {
+    Guid guid;
+    if (etat_.CodeFormat != CodeExtensible || tailleFormat_ < TailleFormatExtensible ||
+        !lecteur_.lireA(debutFormat_ + 8 + DecalageSousFormat, guid.data(), guid.size()) ||
+        !std::equal(guid.begin() + 2, guid.end(), SousFormatPcm.begin() + 2)) {
+        return std::nullopt;
+    }
+    return NombreDeuxOctets(guid[0], guid[1]);
 }
 
 std::optional<SectionTrouvee> LectureWave::sectionData() {
@@ -230,7 +277,19 @@ void LectureWave::chercherData() {
 void LectureWave::calculerVolume() {
     etape(QStringLiteral("Calcul volume données"));
     etat_.LongData = lireNombre4();
-    if (etat_.LongData > SommeBouclee(etat_.TailleFichier, -44)) {
+    const auto longueur = static_cast<uint32_t>(etat_.LongData);
+    const int64_t presents = lecteur_.taille() - lecteur_.position(); // octets après la longueur
+    bool trop = etat_.LongData > SommeBouclee(etat_.TailleFichier, -44);
+    if (LongueurDataEnFlux(longueur, tailleRiff_)) {
+        // Les données vont jusqu'à la fin du fichier : on en lit les trames entières.
+        etat_.LongData = static_cast<int32_t>(std::clamp<int64_t>(presents, 0, INT32_MAX));
+        suivi_.longueurInconnue = true;
+        trop = false;
+    } else if (TailleRiffEnFlux(tailleRiff_)) {
+        // Seule la longueur data est vraie : elle se compare au fichier lui-même.
+        trop = etat_.LongData > presents;
+    }
+    if (trop) {
         message(NonRespecte());
         avertir(QStringLiteral("Erreur de format : longueur du bloc data erronée !"));
         etat_.SignalValide = false;
@@ -281,7 +340,7 @@ void LectureWave::calculerDuree() {
     message(duree);
 }
 
-template <int Octets, bool Stereo> void LectureWave::lireTrames() {
+template <int Octets, bool Flottant, bool Stereo> void LectureWave::lireTrames() {
     const int32_t n = etat_.NbPoints;
     const QString libelle = QStringLiteral("lues :");
     uint8_t octets[Octets];
@@ -293,17 +352,44 @@ template <int Octets, bool Stereo> void LectureWave::lireTrames() {
         for (uint8_t& o : octets) {
             o = lecteur_.lireOctet();
         }
-        const int32_t e1 = DecoderEchantillon<Octets>(octets);
-        etat_.Canal1[j] = e1;
-        etat_.Max1 = std::max(etat_.Max1, e1);
+        const EchantillonConverti e1 = Decoder<Octets, Flottant>(octets);
+        if constexpr (Flottant) {
+            if (e1.defaut != DefautFlottant::Aucun) {
+                refuserFlottant(j, e1.defaut);
+                return;
+            }
+        }
+        etat_.Canal1[j] = e1.valeur;
+        etat_.Max1 = std::max(etat_.Max1, e1.valeur);
         if constexpr (Stereo) {
             for (uint8_t& o : octets) {
                 o = lecteur_.lireOctet();
             }
-            const int32_t e2 = DecoderEchantillon<Octets>(octets);
-            etat_.Canal2[j] = e2;
-            etat_.Max2 = std::max(etat_.Max2, e2);
+            const EchantillonConverti e2 = Decoder<Octets, Flottant>(octets);
+            if constexpr (Flottant) {
+                if (e2.defaut != DefautFlottant::Aucun) {
+                    refuserFlottant(j, e2.defaut);
+                    return;
+                }
+            }
+            etat_.Canal2[j] = e2.valeur;
+            etat_.Max2 = std::max(etat_.Max2, e2.valeur);
         }
+    }
+}
+
+// Un échantillon que l'état ne peut pas garder arrête la lecture à sa trame.
+void LectureWave::refuserFlottant(int32_t trame, DefautFlottant defaut) {
+    avertir(defaut == DefautFlottant::NonFini ? MessageFlottantNonFini(trame)
+                                              : MessageFlottantHorsEtendue(trame));
+    etat_.SignalValide = false;
+}
+
+template <int Octets, bool Flottant> void LectureWave::lireSelonVoies() {
+    if (etat_.NbVoies == 2) {
+        lireTrames<Octets, Flottant, true>();
+    } else {
+        lireTrames<Octets, Flottant, false>();
     }
 }
 
@@ -311,20 +397,26 @@ void LectureWave::lireDonnees() {
     etape(QStringLiteral("Lecture des données"));
     etat_.Max1 = 0;
     etat_.Max2 = 0;
-    if (!profondeurRefusee_) {
-        const bool stereo = etat_.NbVoies == 2;
-        switch (OctetsParEchantillon(etat_.BitsEch)) {
+    if (codage_.sorte != Codage::Sorte::Aucun) {
+        const bool flottant = codage_.sorte == Codage::Sorte::Flottant;
+        switch (flottant ? -codage_.octets : codage_.octets) {
         case 1:
-            stereo ? lireTrames<1, true>() : lireTrames<1, false>();
+            lireSelonVoies<1, false>();
             break;
         case 2:
-            stereo ? lireTrames<2, true>() : lireTrames<2, false>();
+            lireSelonVoies<2, false>();
             break;
         case 3:
-            stereo ? lireTrames<3, true>() : lireTrames<3, false>();
+            lireSelonVoies<3, false>();
+            break;
+        case 4:
+            lireSelonVoies<4, false>();
+            break;
+        case -4:
+            lireSelonVoies<4, true>();
             break;
         default:
-            stereo ? lireTrames<4, true>() : lireTrames<4, false>();
+            lireSelonVoies<8, true>();
             break;
         }
         fenetre_.terminerProgression();

@@ -15,8 +15,9 @@ void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre);
 
 // Étapes franchies par une lecture, connues même quand une erreur l'interrompt.
 struct SuiviLecture {
-    bool volumeCalcule = false; // trames comptées et durée déterminée : reste le décodage
-    int64_t octetsObtenus = 0;  // octets lus du fichier, erreur comprise
+    bool volumeCalcule = false;    // trames comptées et durée déterminée : reste le décodage
+    int64_t octetsObtenus = 0;     // octets lus du fichier, erreur comprise
+    bool longueurInconnue = false; // tailles de l'en-tête laissées par une écriture en flux
 };
 // La même lecture, suivie.
 void LireWave(const QString& chemin, EtatAnalyse& etat, Fenetre& fenetre, SuiviLecture& suivi);

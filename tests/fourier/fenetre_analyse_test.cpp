@@ -206,3 +206,74 @@ TEST(FenetreAnalyse, SinusoideSurUneCaseEtEntreDeuxCases) {
         }
     }
 }
+
+namespace {
+
+// Réponse du programme à une sinusoïde glissée entre les cases : module lu sur la case j
+// quand la sinusoïde est à j + decalage cases, en décibels sous A/2.
+double Reponse(BancTFR& banc, FenetreAnalyse fenetre, double decalage) {
+    const int32_t N = 2048;
+    const int32_t j = N / 4;
+    TransformerFenetre(banc, Sinusoide(N, Amplitude, j + decalage), fenetre);
+    return Decibels(ModuleTravail(banc, j) / (Amplitude / 2));
+}
+
+struct MesuresFenetre {
+    double festons;    // dB, à une demi-case
+    double largeur3dB; // cases : largeur du lobe principal à −3 dB
+    double lobe;       // dB : plus haut lobe secondaire
+};
+
+MesuresFenetre Mesurer(FenetreAnalyse fenetre, double premierZero) {
+    BancTFR banc;
+    MesuresFenetre m{};
+    m.festons = Reponse(banc, fenetre, 0.5);
+    // −3 dB : par dichotomie dans le lobe principal, à 1/4096 de case près.
+    double dedans = 0;
+    double dehors = premierZero;
+    while (dehors - dedans > 1 / 4096.0) {
+        const double milieu = (dedans + dehors) / 2;
+        (Reponse(banc, fenetre, milieu) >= -3 ? dedans : dehors) = milieu;
+    }
+    m.largeur3dB = dedans + dehors;
+    // Plus haut lobe secondaire : au huitième de case au-delà du premier zéro, puis affiné
+    // au 1/256 autour du plus haut pas.
+    double meilleur = premierZero;
+    m.lobe = -400;
+    for (double d = premierZero; d <= premierZero + 12; d += 1 / 8.0) {
+        const double r = Reponse(banc, fenetre, d);
+        if (r > m.lobe) {
+            m.lobe = r;
+            meilleur = d;
+        }
+    }
+    for (double d = meilleur - 1 / 8.0; d <= meilleur + 1 / 8.0; d += 1 / 256.0) {
+        m.lobe = std::max(m.lobe, Reponse(banc, fenetre, d));
+    }
+    return m;
+}
+
+} // namespace
+
+// Le tableau de la rubrique d'aide sur les fenêtres, mesuré sur le programme (N = 2048, une
+// sinusoïde au quart de la bande glissée entre deux cases) : chaque nombre de l'aide, à son
+// dernier chiffre près.
+TEST(FenetreAnalyse, TableauDeLAide) {
+    struct Cas {
+        FenetreAnalyse fenetre;
+        double premierZero; // cases
+        MesuresFenetre aide;
+    };
+    const Cas cas[] = {{FenetreAnalyse::Rectangulaire, 1, {-3.92, 0.89, -13.3}},
+                       {FenetreAnalyse::Hann, 2, {-1.42, 1.44, -31.5}},
+                       {FenetreAnalyse::Hamming, 2, {-1.75, 1.30, -42.7}},
+                       {FenetreAnalyse::Blackman, 3, {-1.10, 1.64, -58.1}},
+                       {FenetreAnalyse::BlackmanHarris, 4, {-0.83, 1.90, -92.0}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(NomFenetre(c.fenetre));
+        const MesuresFenetre m = Mesurer(c.fenetre, c.premierZero);
+        EXPECT_NEAR(m.festons, c.aide.festons, 0.006);
+        EXPECT_NEAR(m.largeur3dB, c.aide.largeur3dB, 0.006);
+        EXPECT_NEAR(m.lobe, c.aide.lobe, 0.06);
+    }
+}

@@ -67,6 +67,64 @@ TEST(ExecutionLot, MemesOctetsQueLaFenetre) {
     EXPECT_EQ(LireFichier(dossier.chemin(QStringLiteral("relatif.bmp"))), bmpFenetre);
 }
 
+// Chaque fenêtre d'analyse, en décibels ou non : le lot (dans ses deux formes) écrit les
+// octets de la fenêtre pour les mêmes choix du menu Analyse.
+TEST(ExecutionLot, MemesOctetsQueLaFenetreAvecFenetreEtEchelle) {
+    struct Cas {
+        const char* menuFenetre;
+        const char* nomFenetre;
+        const char* menuEchelle;
+        const char* nomEchelle;
+    };
+    const Cas cas[] = {{"Hann1", "hann", "Decibels1", "db"},
+                       {"Hamming1", "hamming", "Lineaire1", "lineaire"},
+                       {"Blackman1", "blackman", "Decibels1", "db"},
+                       {"BlackmanHarris1", "blackman-harris", "Lineaire1", "lineaire"},
+                       {"Rectangulaire1", "rectangulaire", "Decibels1", "db"}};
+    DossierWave dossier;
+    const QString wav = SignalStereo(dossier, QStringLiteral("voix.wav"), 3000);
+    const QString base = dossier.racine() + QStringLiteral("/voix");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nomFenetre);
+        QFile::remove(base + QStringLiteral(".csv"));
+        QFile::remove(base + QStringLiteral(".bmp"));
+        ProgrammeTest p;
+        p.menu(QString::fromUtf8(c.menuFenetre));
+        p.menu(QString::fromUtf8(c.menuEchelle));
+        p.dialogues.choisirFichier(wav);
+        p.menu(QStringLiteral("Ouvrir1"));
+        p.fenetre().findChild<QPushButton*>(QStringLiteral("LanceTFR"))->click();
+        p.menu(QStringLiteral("Enregistrer2"));
+        p.menu(QStringLiteral("ExporterBMP"));
+        QCoreApplication::processEvents();
+        p.programme->graphResultat().findChild<QAction*>(QStringLiteral("Enregistrer1"))->trigger();
+        const QByteArray csvFenetre = LireFichier(base + QStringLiteral(".csv"));
+        const QByteArray bmpFenetre = LireFichier(base + QStringLiteral(".bmp"));
+        ASSERT_FALSE(csvFenetre.isEmpty());
+        ASSERT_FALSE(bmpFenetre.isEmpty());
+
+        const QStringList choix = {QStringLiteral("--fenetre"), QString::fromUtf8(c.nomFenetre),
+                                   QStringLiteral("--echelle"), QString::fromUtf8(c.nomEchelle)};
+        const QString csv = dossier.chemin(QStringLiteral("lot.csv"));
+        const QString bmp = dossier.chemin(QStringLiteral("lot.bmp"));
+        const Lot lot = ExecuterLotTest(choix + QStringList{QStringLiteral("--ecraser"),
+                                                            QStringLiteral("--csv"), csv,
+                                                            QStringLiteral("--bmp"), bmp, wav});
+        EXPECT_EQ(lot.code, LotReussi) << lot.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(LireFichier(csv), csvFenetre);
+        EXPECT_EQ(LireFichier(bmp), bmpFenetre);
+
+        const QString sorties = dossier.chemin(QString::fromUtf8(c.nomFenetre));
+        const Lot parDossier =
+            ExecuterLotTest(choix + QStringList{QStringLiteral("--images"),
+                                                QStringLiteral("--dossier"), sorties, wav});
+        EXPECT_EQ(parDossier.code, LotReussi)
+            << parDossier.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(LireFichier(sorties + QStringLiteral("/voix.csv")), csvFenetre);
+        EXPECT_EQ(LireFichier(sorties + QStringLiteral("/voix.bmp")), bmpFenetre);
+    }
+}
+
 TEST(ExecutionLot, SansOptionEcritLeCsvSousLeNomDeBaseEtNeRemplaceRienSansEcraser) {
     DossierWave dossier;
     const QString wav = SignalStereo(dossier, QStringLiteral("essai.1.wav"), 1000);
@@ -153,7 +211,9 @@ TEST(ExecutionLot, SignalInutilisableOuEcritureImpossible) {
         ExecuterLotTest({dossier.ecrire(QStringLiteral("trois.wav"), OctetsWave(d))});
     EXPECT_EQ(troisCanaux.code, LotRefuse);
     EXPECT_EQ(troisCanaux.messages,
-              QStringList{QStringLiteral("Erreur de format: nombre de canaux erroné !")});
+              QStringList{QStringLiteral("Ce fichier a 3 canaux ; ce programme ne lit que les "
+                                         "signaux mono et stéréo. Pour en garder les deux "
+                                         "premiers : sox entree.wav sortie.wav remix 1 2")});
     const Lot absent = ExecuterLotTest({dossier.chemin(QStringLiteral("absent.wav"))});
     EXPECT_EQ(absent.code, LotRefuse);
     EXPECT_EQ(absent.messages, QStringList{QStringLiteral("Fichier introuvable.")});

@@ -132,8 +132,10 @@ TEST(LotDossier, MemesOctetsQuelQueSoitLeNombreDeTravailleurs) {
     EXPECT_EQ(code1, LotRefuse);
     ASSERT_EQ(contenu1.size(), 2 * 36);
     ASSERT_EQ(messages1.size(), 12 + 1);
-    EXPECT_EQ(messages1[0], signaux[3] + QStringLiteral(" : Erreur de format: nombre de canaux "
-                                                        "erroné !"));
+    EXPECT_EQ(messages1[0], signaux[3] + QStringLiteral(" : Ce fichier a 3 canaux ; ce programme "
+                                                        "ne lit que les signaux mono et stéréo. "
+                                                        "Pour en garder les deux premiers : sox "
+                                                        "entree.wav sortie.wav remix 1 2"));
     EXPECT_EQ(messages1.last(),
               QStringLiteral("Signaux traités : 36 ; refusés : 12 ; en échec d'écriture : 0."));
     for (const char* taches : {"2", "8"}) {

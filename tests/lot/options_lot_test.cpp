@@ -82,6 +82,16 @@ QString Photo(const QStringList& arguments) {
     valeur("dossier", o->dossier);
     valeur("liste", o->liste);
     valeur("taches", o->taches);
+    valeur("fenetre", o->fenetre);
+    valeur("echelle", o->echelle);
+    if (o->fenetreAnalyse != FenetreAnalyse::Rectangulaire) {
+        champs << QStringLiteral("fenetreAnalyse=%1")
+                      .arg(QLatin1String(NomFenetre(o->fenetreAnalyse)));
+    }
+    if (o->echelleModule != EchelleModule::Lineaire) {
+        champs
+            << QStringLiteral("echelleModule=%1").arg(QLatin1String(NomEchelle(o->echelleModule)));
+    }
     if (o->nombreTaches != 0) {
         champs << QStringLiteral("nombreTaches=%1").arg(o->nombreTaches);
     }
@@ -167,6 +177,28 @@ TEST(OptionsLot, EcrituresOrdreEtMessages) {
         {{"--dossier", "d", "--taches", "0012", "a.wav"},
          "signaux=«a.wav» dossier=«d» taches=«0012» nombreTaches=12"},
         {{"--dossier", "d"}, "refus : Fichier signal manquant"},
+        // Fenêtre d'analyse et échelle : les noms du lot, dans les deux formes.
+        {{"--fenetre", "blackman-harris", "--echelle", "db", "a.wav"},
+         "signal=«a.wav» fenetre=«blackman-harris» echelle=«db» fenetreAnalyse=blackman-harris "
+         "echelleModule=db"},
+        {{"--fenetre", "rectangulaire", "--echelle", "lineaire", "a.wav"},
+         "signal=«a.wav» fenetre=«rectangulaire» echelle=«lineaire»"},
+        {{"--dossier", "d", "--fenetre", "hann", "a.wav"},
+         "signaux=«a.wav» dossier=«d» fenetre=«hann» fenetreAnalyse=hann"},
+        {{"--fenetre", "Hann", "a.wav"},
+         "refus : La valeur de --fenetre doit être rectangulaire, hann, hamming, blackman ou "
+         "blackman-harris (reçu « Hann »)"},
+        {{"--dossier", "d", "--fenetre", "", "a.wav"},
+         "refus : La valeur de --fenetre doit être rectangulaire, hann, hamming, blackman ou "
+         "blackman-harris (reçu «  »)"},
+        {{"--echelle", "dB", "a.wav"},
+         "refus : La valeur de --echelle doit être lineaire ou db (reçu « dB »)"},
+        {{"--echelle", "linéaire", "a.wav"},
+         "refus : La valeur de --echelle doit être lineaire ou db (reçu « linéaire »)"},
+        {{"--fenetre"}, "refus : Valeur manquante après --fenetre"},
+        {{"--fenetre", "hann", "--fenetre", "hann", "a.wav"},
+         "refus : Option donnée deux fois : --fenetre"},
+        {{"--aide", "--fenetre", "x"}, "aide fenetre=«x»"},
         {{"--dossier", "d", "--liste", "-", "--images"}, "dossier=«d» liste=«-» images"},
     };
     for (const Cas& c : cas) {

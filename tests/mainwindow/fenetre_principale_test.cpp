@@ -1,4 +1,5 @@
 #include "mainwindow/tsonagrix.h"
+#include "state/table_champs.h"
 #include "support/programme_test.h"
 
 #include <QAction>
@@ -52,6 +53,28 @@ TEST(FenetrePrincipale, ChampsAvecLeursTextesInitiaux) {
             QColor(192, 192, 192))
             << argent;
     }
+}
+
+// Chaque ligne de la table des champs est un champ de la fenêtre, que les commandes
+// atteignent par son énumérateur ; aucun autre champ texte n'échappe à la table.
+TEST(FenetrePrincipale, TableDesChampsEtChampsDeLaFenetre) {
+    ProgrammeTest programme;
+    TSonagrix& f = programme.fenetre();
+    QStringList objets;
+    for (const DescriptionChamp& d : TableChamps) {
+        ChampTexte* champ = f.champ(d.champ);
+        ASSERT_NE(champ, nullptr);
+        EXPECT_EQ(champ->objectName(), TexteDeTable(d.objet));
+        EXPECT_EQ(f.texteChamp(d.champ), TexteDeTable(d.texteInitial));
+        objets << champ->objectName();
+    }
+    QStringList tous;
+    for (const ChampTexte* champ : f.findChildren<ChampTexte*>()) {
+        tous << champ->objectName();
+    }
+    objets.sort();
+    tous.sort();
+    EXPECT_EQ(tous, objets);
 }
 
 TEST(FenetrePrincipale, LegendesEtGroupes) {
@@ -140,6 +163,13 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
         {"Enregistrersous2", "Enregistrer trans&formée sous..."},
         {"Quitter1", "&Quitter"},
         {"ExporterBMP", "E&xporter BMP"},
+        {"Rectangulaire1", "&Rectangulaire"},
+        {"Hann1", "&Hann"},
+        {"Hamming1", "Ha&mming"},
+        {"Blackman1", "&Blackman"},
+        {"BlackmanHarris1", "Blackman-Ha&rris"},
+        {"Lineaire1", "&Linéaire"},
+        {"Decibels1", "&Décibels"},
         {"Imprimer1", "Im&primer"},
         {"Indexdelaide1", "Index de l'aide"},
         {"Sommairedelaide1", "Sommaire de l'aide"},
@@ -155,7 +185,8 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
         menus << a->text();
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Données"),
-                                  QStringLiteral("Im&primer"), QStringLiteral("Aide")}));
+                                  QStringLiteral("&Analyse"), QStringLiteral("Im&primer"),
+                                  QStringLiteral("Aide")}));
 }
 
 TEST(FenetrePrincipale, BarreDEtatATroisPanneaux) {

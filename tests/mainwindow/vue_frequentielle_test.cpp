@@ -1,4 +1,5 @@
 #include "fourier/signal_de_test.h"
+#include "mainwindow/boite_vide.h"
 
 #include <QTest>
 #include <cmath>
@@ -31,19 +32,6 @@ Colonnes ColonnesDe(const QImage& image, QRgb couleur) {
         }
     }
     return c;
-}
-
-bool EstVide(const BoiteDessin& boite) {
-    const QRgb fond = boite.palette().color(QPalette::Window).rgb();
-    const QImage& image = boite.image();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != fond) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 // Compare la bande des étiquettes (sous la grille) au dessin des textes attendus,

@@ -351,3 +351,60 @@ TEST(RenduResultat, Canal2PlatPourUnSignalMono) {
 }
 
 } // namespace
+
+// En décibels, 0 dB à la hauteur du maximum linéaire (axe − 112), le plancher sur l'axe.
+TEST(RenduResultat, OrdonneesEnDecibels) {
+    struct Cas {
+        int axe;
+        float re;
+        float im;
+        float maximum;
+        int attendue;
+    };
+    const Cas cas[] = {
+        {210, 3.0f, 4.0f, 5.0f, 98},    // 0 dB
+        {490, -3.0f, -4.0f, 5.0f, 378}, // 0 dB, canal 2
+        {210, 0.5f, 0.0f, 5.0f, 120},   // −20 dB : 210 − 112 × 0,8 = 120,4
+        {210, 0.0f, 0.05f, 5.0f, 143},  // −40 dB : 210 − 67,2
+        {210, 5e-5f, 0.0f, 5.0f, 210},  // −100 dB : le plancher
+        {210, 1e-7f, 0.0f, 5.0f, 210},  // −154 dB : sous le plancher
+        {210, 0.0f, 0.0f, 5.0f, 210},   // module nul
+        {490, 0.0f, 0.0f, 1.0f, 490},   // spectre nul (maximum 1)
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(OrdonneeDecibels(c.axe, c.re, c.im, c.maximum), c.attendue)
+            << c.re << " " << c.im << " / " << c.maximum;
+    }
+}
+
+// L'image en décibels : courbes sur l'échelle de chaque canal, graduations dans la marge,
+// la fenêtre et l'échelle nommées à la ligne de la transformée ; la phase ne change pas.
+TEST(RenduResultat, ImageEnDecibelsAvecLaFenetreNommee) {
+    auto etat = Etat(4096, 44100);
+    etat->Spectre1Re.fill(0.02f); // −40 dB sous la plus grande case
+    etat->Spectre1Re[1000] = 2.0f;
+    etat->Spectre2Re.fill(0.0f); // spectre nul : sur le plancher
+    etat->Spectre2Im.fill(0.0f);
+    const QImage lineaire = DessinerResultat(*etat, Textes());
+    etat->Echelle = EchelleModule::Decibels;
+    etat->FenetreTransformee = FenetreAnalyse::Hann;
+    const QImage image = DessinerResultat(*etat, Textes());
+    EXPECT_EQ(image.pixel(1050, 98), Noir);
+    EXPECT_EQ(PremiereLigneNoire(image, 2000, 85, 209), 143);
+    EXPECT_EQ(PremiereLigneNoire(image, 2000, 365, 489), -1);
+    EXPECT_EQ(image.pixel(2000, 490), Noir);
+    EXPECT_EQ(lineaire.copy(50, 220, 4146, 140), image.copy(50, 220, 4146, 140)); // phase 1
+    ExpectTexteEn(image, 55, 59,
+                  QStringLiteral("TFR sur 4096 points ; signal stéréo avec 16 bits de dynamique ; "
+                                 "fenêtre de Hann ; module en décibels"));
+    // Graduations 0, −50, −100 dB devant l'axe de chaque canal, dans la marge gauche.
+    for (const int y : {98, 154, 210, 378, 434, 490}) {
+        EXPECT_EQ(image.pixel(48, y), Noir) << y;
+        EXPECT_EQ(lineaire.pixel(48, y), Blanc) << y;
+    }
+    // Sans les choix de départ seulement : l'en-tête linéaire et rectangulaire est celui de
+    // toujours.
+    etat->Echelle = EchelleModule::Lineaire;
+    etat->FenetreTransformee = FenetreAnalyse::Rectangulaire;
+    EXPECT_EQ(DessinerResultat(*etat, Textes()), lineaire);
+}

@@ -70,10 +70,7 @@ public:
     void definirBarreFrequence(int minimum, int maximum, int position) override {
         reelle_.definirBarreFrequence(minimum, maximum, position);
     }
-    void enregistrerTransformee() override { reelle_.enregistrerTransformee(); }
-    void enregistrerTransformeeSous() override { reelle_.enregistrerTransformeeSous(); }
-    void montrerFenetreResultats() override { reelle_.montrerFenetreResultats(); }
-    void quitterApplication() override { reelle_.quitterApplication(); }
+    CommandesProgramme& commandes() override { return reelle_.commandes(); }
 
     // Dialogues
     void avertissement(const QString& texte) override {

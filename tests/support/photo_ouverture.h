@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/table_champs.h"
 #include "support/programme_test.h"
 
 #include <QStringList>
@@ -14,8 +15,10 @@ inline QStringList PhotoOuverture(ProgrammeTest& p) {
             photo << QStringLiteral("boîte %1 : %2").arg(static_cast<int>(b.genre)).arg(b.texte);
         }
     }
-    for (int c = static_cast<int>(Champ::NomWave); c <= static_cast<int>(Champ::DernFreq); ++c) {
-        photo << QStringLiteral("champ %1 : %2").arg(c).arg(p.fenetre().texteChamp(Champ(c)));
+    for (const DescriptionChamp& d : TableChamps) {
+        photo << QStringLiteral("champ %1 : %2")
+                     .arg(static_cast<int>(d.champ))
+                     .arg(p.fenetre().texteChamp(d.champ));
     }
     photo << p.fenetre().barreEtat().textePanneau(0) << p.fenetre().barreEtat().textePanneau(1);
     const EtatAnalyse& e = p.etat();

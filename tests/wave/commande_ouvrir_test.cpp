@@ -205,8 +205,11 @@ TEST(CommandeOuvrir, FichierInutilisableAvertitDeuxFois) {
     d.echantillons = SignalTest(50, 1);
     o.ouvrir(o.dossier.ecrire(QStringLiteral("inconnu.wav"), OctetsWave(d)));
     EXPECT_EQ(o.p.dialogues.avertissements(),
-              (QStringList{QStringLiteral("ATTENTION: ce programme fonctionne seulement avec les "
-                                          "fichiers au format audio PCM"),
+              (QStringList{QStringLiteral("Ce fichier WAVE est codé dans un format que ce "
+                                          "programme ne connaît pas (code de format 65534). Il "
+                                          "lit le PCM entier et le flottant IEEE. Pour le "
+                                          "convertir en PCM 16 bits : sox entree.wav -b 16 "
+                                          "sortie.wav"),
                            PasDeSignal}));
     EXPECT_FALSE(o.p.etat().SignalValide);
     EXPECT_EQ(o.p.etat().NomCsv, o.dossier.chemin(QStringLiteral("inconnu.csv")));

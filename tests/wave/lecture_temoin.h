@@ -22,11 +22,16 @@ namespace essais_lecture {
 inline const QString Canonique = QStringLiteral(
     "avertissement|ATTENTION: ce programme fonctionne seulement avec les fichiers au format WAV "
     "canonique");
+// Code de format 65534 (extensible au sous-format inconnu compris).
 inline const QString NonPcm = QStringLiteral(
-    "avertissement|ATTENTION: ce programme fonctionne seulement avec les fichiers au format audio "
-    "PCM");
+    "avertissement|Ce fichier WAVE est codé dans un format que ce programme ne connaît pas (code "
+    "de format 65534). Il lit le PCM entier et le flottant IEEE. Pour le convertir en PCM 16 "
+    "bits : sox entree.wav -b 16 sortie.wav");
 inline const QString Canaux =
     QStringLiteral("avertissement|Erreur de format: nombre de canaux erroné !");
+inline const QString TroisCanaux = QStringLiteral(
+    "avertissement|Ce fichier a 3 canaux ; ce programme ne lit que les signaux mono et stéréo. "
+    "Pour en garder les deux premiers : sox entree.wav sortie.wav remix 1 2");
 inline const QString DataAbsent =
     QStringLiteral("avertissement|Erreur de format : mot \"data\" absent !");
 inline const QString LongueurErronee =

@@ -76,9 +76,21 @@ std::vector<CasFichier> CasExtensibles() {
     t.push_back(Lu("extensible 24 bits dont 20 valides", vingt,
                    {{Champ::Format, "PCM"}, {Champ::Dyn, "24 bits"}, {Champ::FrEch, "48000"}}));
 
+    // 1,0, −1,0 et 0 en flottant de 32 bits : ±2^23, à l'échelle de 24 bits.
     const std::vector<int32_t> flottants = {0x3F800000, static_cast<int32_t>(0xBF800000u), 0};
-    t.push_back(NonPcmLu("extensible flottant", Extensible(1, 32, flottants, SousFormat(3)),
-                         "Format inconnu"));
+    CasFichier extensibleFlottant =
+        Lu("extensible flottant", Extensible(1, 32, flottants, SousFormat(3)),
+           {{Champ::Format, "Flottant IEEE"}, {Champ::Dyn, "32 bits flottants"}});
+    extensibleFlottant.canal1 = {8388608, -8388608, 0};
+    extensibleFlottant.crete = 8388608;
+    t.push_back(extensibleFlottant);
+    // Un extensible dont le sous-format est un code du tableau en porte le nom.
+    t.push_back(
+        NonPcmLu("extensible A-Law", Extensible(1, 16, {5, -5}, SousFormat(6)), "CCITT A-Law"));
+    t.back().boites = {QStringLiteral(
+        "avertissement|Ce fichier WAVE est codé en CCITT A-Law (code de format 6), que ce "
+        "programme ne lit pas. Il lit le PCM entier et le flottant IEEE. Pour le convertir en "
+        "PCM 16 bits : sox entree.wav -b 16 sortie.wav")};
     QByteArray presquePcm = SousFormat(1);
     presquePcm[15] = '\x72';
     t.push_back(NonPcmLu("extensible au GUID presque PCM", Extensible(1, 16, {5, -5}, presquePcm),
@@ -90,7 +102,10 @@ std::vector<CasFichier> CasExtensibles() {
     t.push_back(NonPcmLu("extensible à section format de 24 octets", court, "Format inconnu"));
     DescriptionWave flottant3 = Description(1, 32, flottants);
     flottant3.codeFormat = 3;
-    t.push_back(NonPcmLu("code 3, flottant", flottant3, "Format inconnu"));
+    CasFichier code3 = extensibleFlottant;
+    code3.nom = "code 3, flottant";
+    code3.description = flottant3;
+    t.push_back(code3);
 
     const std::vector<int32_t> trois = SignalTest(4, 3);
     t.push_back({"extensible à trois canaux",
@@ -98,7 +113,7 @@ std::vector<CasFichier> CasExtensibles() {
                  false,
                  {{Champ::Format, "PCM"}, {Champ::NbCanaux, "Erreur"}, {Champ::NbEch, "4"}},
                  EnCours,
-                 {Canaux},
+                 {TroisCanaux},
                  4,
                  {trois[0], trois[1], trois[2], trois[3]},
                  {},

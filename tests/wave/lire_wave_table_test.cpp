@@ -101,7 +101,7 @@ std::vector<CasFichier> TableDesFichiers() {
                  false,
                  {{Champ::NbCanaux, "Erreur"}, {Champ::NbEch, "4"}},
                  enCours,
-                 {Canaux},
+                 {TroisCanaux},
                  4,
                  {trois[0], trois[1], trois[2], trois[3]},
                  {},
@@ -132,16 +132,18 @@ std::vector<CasFichier> TableDesFichiers() {
                  INT32_MAX,
                  {}});
 
+    // 12 bits annoncés dans des trames d'un octet : pas de conteneur qui les tienne.
     DescriptionWave douze = Description(1, 16, mono);
     douze.bits = 12;
-    t.push_back({"12 bits refusé",
+    douze.alignBloc = 1;
+    t.push_back({"12 bits dans un octet refusé",
                  douze,
                  false,
-                 {{Champ::Dyn, "12 bits"}, {Champ::NbEch, "10"}},
+                 {{Champ::Dyn, "12 bits"}, {Champ::NbEch, "20"}},
                  enCours,
                  {QStringLiteral("avertissement|Erreur de format : 12 bits par échantillon non "
                                  "pris en charge !")},
-                 10,
+                 20,
                  {},
                  {},
                  0,

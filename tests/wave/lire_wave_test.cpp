@@ -77,11 +77,12 @@ TEST(LireWave, MessagesDesErreursDEnTeteALeurPlace) {
         }
         return false;
     };
-    EXPECT_TRUE(suit({NonPcm,
-                      "1|Changer le format audio à l'aide du magnétophone de Windows (par "
-                      "exemple)!",
-                      "1|Microsoft ADPCM"}));
-    EXPECT_TRUE(suit({Canaux, "1|" + NonRespecte, "1|Erreur",
+    EXPECT_TRUE(
+        suit({"avertissement|Ce fichier WAVE est codé en Microsoft ADPCM (code de format "
+              "2), que ce programme ne lit pas. Il lit le PCM entier et le flottant IEEE. "
+              "Pour le convertir en PCM 16 bits : sox entree.wav -b 16 sortie.wav",
+              "1|Pour convertir en PCM : sox entree.wav -b 16 sortie.wav", "1|Microsoft ADPCM"}));
+    EXPECT_TRUE(suit({TroisCanaux, "1|" + NonRespecte, "1|Erreur",
                       "0|Détermination taux "
                       "d'échantillonnage"}));
     EXPECT_TRUE(suit({"1|" + NonRespecte, DataAbsent, "0|Calcul volume données"}));
