@@ -19,13 +19,14 @@ QCoreApplication* CreerApplication(int& argc, char** argv) {
     return application;
 }
 
-QByteArray OctetsImage(const EtatAnalyse& etat, const TextesResultat& textes) {
-    return OctetsBmp(DessinerResultat(etat, textes));
+QByteArray OctetsDuResultat(const EtatAnalyse& etat, const TextesResultat& textes,
+                            FormatImage format) {
+    return OctetsImage(DessinerResultat(etat, textes), format);
 }
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const ModuleDessin* sonagrix_module_dessin() {
-    static const ModuleDessin module{VersionModuleDessin, &CreerApplication, &OctetsImage};
+    static const ModuleDessin module{VersionModuleDessin, &CreerApplication, &OctetsDuResultat};
     return &module;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendu/format_image.h"
+
 #include <QByteArray>
 
 class QCoreApplication;
@@ -14,10 +16,12 @@ struct ModuleDessin {
     // L'application Qt Gui du dessin, sur la plate-forme offscreen (aucun écran n'est
     // demandé), avec la police et la traduction que prépare la fenêtre.
     QCoreApplication* (*creerApplication)(int& argc, char** argv);
-    // Octets BMP de l'image des résultats ; lève ErreurSignalee si elle ne peut être codée.
-    QByteArray (*octetsImage)(const EtatAnalyse& etat, const TextesResultat& textes);
+    // Octets de l'image des résultats dans le format demandé ; lève ErreurSignalee si elle ne
+    // peut être codée.
+    QByteArray (*octetsImage)(const EtatAnalyse& etat, const TextesResultat& textes,
+                              FormatImage format);
 };
 
-inline constexpr int VersionModuleDessin = 1;
+inline constexpr int VersionModuleDessin = 2;
 inline constexpr const char* NomPointEntreeDessin = "sonagrix_module_dessin";
 inline constexpr const char* NomFichierModuleDessin = "sonagrix-dessin.so";

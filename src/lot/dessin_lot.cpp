@@ -57,10 +57,14 @@ void FixerDessinLot(DessinImageLot dessin) {
     Dessin.store(dessin);
 }
 
-QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes) {
+QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes,
+                            FormatImage format) {
     const DessinImageLot dessin = Dessin.load();
     if (!dessin) {
+        if (format == FormatImage::Png) {
+            throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en PNG"));
+        }
         throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en BMP"));
     }
-    return dessin(etat, textes);
+    return dessin(etat, textes, format);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendu/format_image.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,9 +16,11 @@ const ModuleDessin* ChargerModuleDessin(QString& erreur);
 
 // Le dessin des images du lot : celui du module chargé, ou celui que donne un programme qui lie
 // le rendu lui-même (les tests).
-using DessinImageLot = QByteArray (*)(const EtatAnalyse& etat, const TextesResultat& textes);
+using DessinImageLot = QByteArray (*)(const EtatAnalyse& etat, const TextesResultat& textes,
+                                      FormatImage format);
 void FixerDessinLot(DessinImageLot dessin);
 
-// Octets BMP de l'image des résultats ; lève ErreurSignalee si aucun dessin n'est chargé ou
-// si l'image ne peut être codée.
-QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes);
+// Octets de l'image des résultats ; lève ErreurSignalee si aucun dessin n'est chargé ou si
+// l'image ne peut être codée.
+QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes,
+                            FormatImage format);

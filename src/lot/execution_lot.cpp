@@ -173,21 +173,27 @@ QByteArray AnalyseLot::octetsCsv() const {
 }
 
 QByteArray AnalyseLot::octetsBmp() const {
+    return octetsImage(FormatImage::Bmp);
+}
+
+QByteArray AnalyseLot::octetsImage(FormatImage format) const {
     // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
     // messages et nom du CSV gardent le chemin tel qu'il est écrit.
     TextesResultat textes = TextesDesChamps(*fenetre_);
     textes.NomWave = QFileInfo(signal_).absoluteFilePath();
-    return DessinerImageLot(*etat_, textes);
+    return DessinerImageLot(*etat_, textes, format);
 }
 
-int AnalyseLot::ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
-                              bool ecraser, const Ecrire& ecrire) {
+int AnalyseLot::ecrireSorties(const std::optional<QString>& csv,
+                              const std::vector<ImageLot>& images, bool ecraser,
+                              const Ecrire& ecrire) {
     std::vector<Sortie> sorties;
     if (csv) {
         sorties.push_back({*csv, [this] { return octetsCsv(); }});
     }
-    if (bmp) {
-        sorties.push_back({*bmp, [this] { return octetsBmp(); }});
+    for (const ImageLot& image : images) {
+        sorties.push_back(
+            {image.chemin, [this, format = image.format] { return octetsImage(format); }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
@@ -210,9 +216,16 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
             return code;
         }
         std::optional<QString> csv = options.csv;
-        if (!csv && !options.bmp) {
+        if (!csv && !options.bmp && !options.png) {
             csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
         }
-        return analyse.ecrireSorties(csv, options.bmp, options.ecraser, ecrire);
+        std::vector<ImageLot> images;
+        if (options.bmp) {
+            images.push_back({*options.bmp, FormatImage::Bmp});
+        }
+        if (options.png) {
+            images.push_back({*options.png, FormatImage::Png});
+        }
+        return analyse.ecrireSorties(csv, images, options.ecraser, ecrire);
     });
 }

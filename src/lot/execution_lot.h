@@ -8,9 +8,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct EtatAnalyse;
 class FenetreLot;
+
+// Une image des résultats à écrire, et son format.
+struct ImageLot {
+    QString chemin;
+    FormatImage format = FormatImage::Bmp;
+};
 
 // Codes de sortie de sonagrix-lot.
 enum CodeSortieLot { LotReussi = 0, LotEchecEcriture = 1, LotRefuse = 2 };
@@ -35,10 +42,11 @@ public:
     // peut être codée.
     QByteArray octetsCsv() const;
     QByteArray octetsBmp() const;
-    // Écrit le CSV et l'image demandés de la dernière analyse : LotReussi, LotRefuse
+    QByteArray octetsImage(FormatImage format) const;
+    // Écrit le CSV et les images demandés de la dernière analyse : LotReussi, LotRefuse
     // (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est jamais
     // remplacé, même un fichier créé pendant l'écriture.
-    int ecrireSorties(const std::optional<QString>& csv, const std::optional<QString>& bmp,
+    int ecrireSorties(const std::optional<QString>& csv, const std::vector<ImageLot>& images,
                       bool ecraser, const EcrireMessage& ecrire);
 
 private:

@@ -265,7 +265,7 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
     const QString base = plan_.base(*sous, signal);
     QStringList chemins{base + QStringLiteral(".csv")};
     if (options_.images) {
-        chemins << base + QStringLiteral(".bmp");
+        chemins << base + ExtensionImage(options_.formatImages);
     }
     if (options_.reprendre) {
         // Ce qui est visible est entier : seules les sorties absentes sont refaites.
@@ -285,14 +285,17 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
         return; // le groupe, ou l'échec d'une écriture, dit l'issue
     }
     if (code == LotReussi) {
-        const auto chemin = [&chemins](const char* extension) {
-            const auto trouve =
-                std::find_if(chemins.begin(), chemins.end(), [extension](const QString& c) {
-                    return c.endsWith(QLatin1String(extension));
-                });
-            return trouve == chemins.end() ? std::nullopt : std::optional<QString>(*trouve);
-        };
-        code = analyse.ecrireSorties(chemin(".csv"), chemin(".bmp"), options_.ecraser, ecrire);
+        // Après --reprendre, seules les sorties absentes restent dans chemins.
+        std::optional<QString> csv;
+        std::vector<ImageLot> images;
+        for (const QString& c : chemins) {
+            if (c.endsWith(QLatin1String(".csv"))) {
+                csv = c;
+            } else {
+                images.push_back({c, options_.formatImages});
+            }
+        }
+        code = analyse.ecrireSorties(csv, images, options_.ecraser, ecrire);
     }
     dire(code);
 }
@@ -330,8 +333,9 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
     }
     for (SortieEnAttente& sortie : livraison.sorties) {
         try {
-            const bool image = sortie.chemin.endsWith(QLatin1String(".bmp"));
-            erreur = sortie.fichier.ecrire(image ? analyse.octetsBmp() : analyse.octetsCsv());
+            const bool csv = sortie.chemin.endsWith(QLatin1String(".csv"));
+            erreur = sortie.fichier.ecrire(csv ? analyse.octetsCsv()
+                                               : analyse.octetsImage(options_.formatImages));
         } catch (const ErreurSignalee& e) {
             dit = true;
             finir(i, LotEchecEcriture, {TexteEcritureImpossible(sortie.chemin, e.texte())});

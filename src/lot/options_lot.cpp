@@ -29,6 +29,7 @@ constexpr Option TableLot[] = {
     {"csv", "FICHIER", UnSignal, &OptionsLot::csv,
      "écrit la transformée en CSV (séparateur « ; »)"},
     {"bmp", "FICHIER", UnSignal, &OptionsLot::bmp, "écrit l'image des résultats en BMP"},
+    {"png", "FICHIER", UnSignal, &OptionsLot::png, "écrit l'image des résultats en PNG"},
     {"ecraser", "", Toutes, &OptionsLot::ecraser,
      "remplace un fichier existant (sinon il est laissé tel quel)"},
     {"dossier", "DOSSIER", Dossier, &OptionsLot::dossier,
@@ -36,6 +37,8 @@ constexpr Option TableLot[] = {
      "(DOSSIER est créé s'il manque)"},
     {"images", "", Dossier, &OptionsLot::images,
      "avec --dossier, écrit aussi DOSSIER/<nom de base>.bmp"},
+    {"format-image", "FORMAT", Dossier, &OptionsLot::formatImage,
+     "avec --images, format des images : bmp (par défaut) ou png"},
     {"liste", "FICHIER", Dossier, &OptionsLot::liste,
      "avec --dossier, lit les signaux dans FICHIER, un chemin par ligne\n"
      "(« - » : l'entrée standard)"},
@@ -153,6 +156,18 @@ bool LireChoix(const std::optional<QString>& valeur, const char* option,
 constexpr std::array<EchelleModule, 2> Echelles = {EchelleModule::Lineaire,
                                                    EchelleModule::Decibels};
 
+constexpr std::array<FormatImage, 2> FormatsImage = {FormatImage::Bmp, FormatImage::Png};
+
+// --format-image ne dit rien sans --images.
+bool LireFormatImage(OptionsLot& options, QString& erreur) {
+    if (options.formatImage && !options.images) {
+        erreur = QStringLiteral("--format-image ne sert qu'avec --images");
+        return false;
+    }
+    return LireChoix(options.formatImage, "format-image", FormatsImage, NomFormatImage,
+                     FormatImageDepuisNom, options.formatImages, erreur);
+}
+
 } // namespace
 
 std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& erreur) {
@@ -178,7 +193,8 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
         !LireChoix(options.fenetre, "fenetre", FenetresAnalyse, NomFenetre, FenetreDepuisNom,
                    options.fenetreAnalyse, erreur) ||
         !LireChoix(options.echelle, "echelle", Echelles, NomEchelle, EchelleDepuisNom,
-                   options.echelleModule, erreur)) {
+                   options.echelleModule, erreur) ||
+        !LireFormatImage(options, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -192,7 +208,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 }
 
 bool DessineUneImage(const OptionsLot& options) {
-    return options.bmp || options.images;
+    return options.bmp || options.png || options.images;
 }
 
 QString UsageLot() {
@@ -202,11 +218,14 @@ QString UsageLot() {
     return QStringLiteral(
                "Usage : sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
-               "                     [--csv FICHIER] [--bmp FICHIER] [--ecraser] [--] SIGNAL.wav\n"
+               "                     [--csv FICHIER] [--bmp FICHIER] [--png FICHIER] [--ecraser]\n"
+               "                     [--] SIGNAL.wav\n"
                "        sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
-               "                     [--images] [--ecraser | --reprendre] [--taches N]\n"
-               "                     [--arborescence RACINE] --dossier DOSSIER [--] SIGNAL.wav...\n"
+               "                     [--images [--format-image FORMAT]] [--ecraser | "
+               "--reprendre]\n"
+               "                     [--taches N] [--arborescence RACINE] --dossier DOSSIER\n"
+               "                     [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
                "\n"
                "Lit SIGNAL.wav, calcule la transformée de Fourier de N = 2^E points à partir "
@@ -216,9 +235,10 @@ QString UsageLot() {
            TexteLignesUsage(lignes, LargeurEcritures) +
            QStringLiteral(
                "\n"
-               "Sans --csv ni --bmp, la transformée est écrite à côté du signal, sous son nom "
-               "de base\n"
-               "suivi de .csv. Les nombres suivent les réglages régionaux (virgule en "
+               "Sans --csv, --bmp ni --png, la transformée est écrite à côté du signal, sous "
+               "son\n"
+               "nom de base suivi de .csv. Les nombres suivent les réglages régionaux (virgule "
+               "en\n"
                "français).\n"
                "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
                "signaux de même nom de base sont refusés avant toute écriture ; les messages "

@@ -2,6 +2,7 @@
 
 #include "fourier/echelle_module.h"
 #include "fourier/fenetre_analyse.h"
+#include "rendu/enregistrer_image.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,22 +10,25 @@
 
 // Options de la commande sonagrix-lot, remplies d'après sa table (options_lot.cpp).
 struct OptionsLot {
-    QString signal;                  // fichier WAVE à analyser (forme à un signal)
-    QStringList signaux;             // fichiers WAVE donnés sur la ligne, avec --dossier
-    std::optional<QString> debut;    // premier point, texte tel que donné
-    std::optional<QString> exposant; // exposant de la longueur d'analyse
-    std::optional<QString> csv;      // fichier CSV à écrire
-    std::optional<QString> bmp;      // image BMP à écrire
-    std::optional<QString> dossier;  // dossier des sorties de plusieurs signaux
-    std::optional<QString> liste;    // fichier des signaux, un chemin par ligne (« - » : entrée)
-    std::optional<QString> taches;   // nombre de travailleurs, texte tel que donné
+    QString signal;                     // fichier WAVE à analyser (forme à un signal)
+    QStringList signaux;                // fichiers WAVE donnés sur la ligne, avec --dossier
+    std::optional<QString> debut;       // premier point, texte tel que donné
+    std::optional<QString> exposant;    // exposant de la longueur d'analyse
+    std::optional<QString> csv;         // fichier CSV à écrire
+    std::optional<QString> bmp;         // image BMP à écrire
+    std::optional<QString> png;         // image PNG à écrire
+    std::optional<QString> formatImage; // avec --images : « bmp » ou « png », tel que donné
+    FormatImage formatImages = FormatImage::Bmp; // format des images de --images
+    std::optional<QString> dossier;              // dossier des sorties de plusieurs signaux
+    std::optional<QString> liste;  // fichier des signaux, un chemin par ligne (« - » : entrée)
+    std::optional<QString> taches; // nombre de travailleurs, texte tel que donné
     std::optional<QString> arborescence; // racine des signaux, dont la sortie suit les dossiers
     int nombreTaches = 0;                // 0 : un par cœur
     std::optional<QString> fenetre;      // nom de la fenêtre d'analyse, texte tel que donné
     std::optional<QString> echelle;      // échelle du module de l'image, texte tel que donné
     FenetreAnalyse fenetreAnalyse = FenetreAnalyse::Rectangulaire;
     EchelleModule echelleModule = EchelleModule::Lineaire;
-    bool images = false;    // avec --dossier, l'image BMP de chaque signal aussi
+    bool images = false;    // avec --dossier, l'image de chaque signal aussi
     bool ecraser = false;   // remplacer un fichier existant
     bool reprendre = false; // avec --dossier, ne faire que les sorties qui manquent
     bool aide = false;      // afficher l'usage

@@ -1,5 +1,7 @@
 #include "results/tgraph_resultat.h"
 
+#include "common/windows1252.h"
+#include "rendu/csv_transformee.h"
 #include "rendu/enregistrer_image.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
@@ -7,7 +9,9 @@
 #include "state/rapport_erreur.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
@@ -79,6 +83,13 @@ void TGraphResultat::creerMenus() {
            &TGraphResultat::Imprimer1Click);
     action(QStringLiteral("Enregistrer1"), QStringLiteral("&Enregistrer"),
            &TGraphResultat::SavePicture);
+    action(QStringLiteral("EnregistrerPng1"), QStringLiteral("Enregistrer en P&NG"),
+           &TGraphResultat::EnregistrerPng);
+    action(QStringLiteral("CopierImage1"), QStringLiteral("&Copier l'image"),
+           &TGraphResultat::CopierImage)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    action(QStringLiteral("CopierValeurs1"), QStringLiteral("Copier les &valeurs"),
+           &TGraphResultat::CopierValeurs);
 }
 
 QWidget* TGraphResultat::boiteDessin() const {
@@ -125,12 +136,30 @@ bool TGraphResultat::event(QEvent* evenement) {
     return QMainWindow::event(evenement);
 }
 
-void TGraphResultat::SavePicture() {
-    // Enregistrer avant toute peinture : l'image est d'abord dessinée.
+const QImage& TGraphResultat::imageDessinee() {
+    // Enregistrer ou copier avant toute peinture : l'image est d'abord dessinée.
     if (etat_.ImageResultat.isNull()) {
         etat_.ImageResultat = DessinerResultat(etat_, TextesDesChamps(principale_));
     }
+    return etat_.ImageResultat;
+}
+
+void TGraphResultat::SavePicture() {
+    imageDessinee();
     EnregistrerImage(etat_, principale_.dialogues());
+}
+
+void TGraphResultat::EnregistrerPng() {
+    imageDessinee();
+    EnregistrerImage(etat_, principale_.dialogues(), FormatImage::Png);
+}
+
+void TGraphResultat::CopierImage() {
+    QGuiApplication::clipboard()->setImage(imageDessinee());
+}
+
+void TGraphResultat::CopierValeurs() {
+    QGuiApplication::clipboard()->setText(DepuisWindows1252(OctetsTransformee(etat_)));
 }
 
 void TGraphResultat::Imprimer1Click() {

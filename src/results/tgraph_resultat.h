@@ -25,6 +25,12 @@ public:
     void FormActivate();
 
     void SavePicture();
+    // « Enregistrer en P&NG » : comme « &Enregistrer », en PNG sous NomBase.png.
+    void EnregistrerPng();
+    // « &Copier l'image » (Ctrl+C) : l'image des résultats dans le presse-papiers.
+    void CopierImage();
+    // « Copier les &valeurs » : le texte du CSV de la transformée dans le presse-papiers.
+    void CopierValeurs();
     void Imprimer1Click();
     void QuitteGraph();
 
@@ -36,6 +42,8 @@ protected:
     bool event(QEvent* evenement) override;
 
 private:
+    // L'image des résultats, dessinée d'abord si aucune peinture ne l'a encore faite.
+    const QImage& imageDessinee();
     void creerControles();
     void creerMenus();
     QAction* action(const QString& nomObjet, const QString& legende,

@@ -20,6 +20,7 @@ public:
     QSize size() const { return image().size(); }
     int width() const { return image().width(); }
     int height() const { return image().height(); }
+    QImage convertToFormat(QImage::Format format) const { return image().convertToFormat(format); }
 
     friend bool operator==(const ImageTenue& a, const ImageTenue& b) {
         return a.image() == b.image();

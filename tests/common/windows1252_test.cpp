@@ -32,3 +32,12 @@ TEST(Windows1252, SubstitutIsoleDevientPointDInterrogation) {
     texte += QStringLiteral("é");
     EXPECT_EQ(EnWindows1252(texte).toHex(), QByteArray("a?\xE9").toHex());
 }
+
+TEST(Windows1252, RetourDesOctetsEnTexte) {
+    EXPECT_EQ(DepuisWindows1252("abc;1,5\r\n"), QStringLiteral("abc;1,5\r\n"));
+    EXPECT_EQ(DepuisWindows1252(QByteArray("Fr\xE9quence \x80 \x9C", 13)),
+              QStringLiteral("Fréquence € œ"));
+    EXPECT_EQ(DepuisWindows1252(QByteArray("a\x81z", 3)), QStringLiteral("a?z"));
+    const QString texte = QStringLiteral("Fréquence (Hz);Partie réelle");
+    EXPECT_EQ(DepuisWindows1252(EnWindows1252(texte)), texte);
+}

@@ -44,7 +44,10 @@ TEST(FenetreResultats, CreeeCacheeAvecSonTitreEtSonMenu) {
     }
     EXPECT_EQ(entrees,
               (QStringList{QStringLiteral("Fermer1=&Fermer"), QStringLiteral("Imprimer1=&Imprimer"),
-                           QStringLiteral("Enregistrer1=&Enregistrer")}));
+                           QStringLiteral("Enregistrer1=&Enregistrer"),
+                           QStringLiteral("EnregistrerPng1=Enregistrer en P&NG"),
+                           QStringLiteral("CopierImage1=&Copier l'image"),
+                           QStringLiteral("CopierValeurs1=Copier les &valeurs")}));
     EXPECT_EQ(g.defilement()->objectName(), QStringLiteral("ScrollBox1"));
     EXPECT_EQ(g.boiteDessin()->objectName(), QStringLiteral("PaintBox2"));
     EXPECT_TRUE(r.etat().ImageResultat.isNull());

@@ -19,8 +19,9 @@ struct Lot {
 };
 
 // Les tests lient le rendu : le lot y dessine sans charger son module.
-inline QByteArray DessinDirectLot(const EtatAnalyse& etat, const TextesResultat& textes) {
-    return OctetsBmp(DessinerResultat(etat, textes));
+inline QByteArray DessinDirectLot(const EtatAnalyse& etat, const TextesResultat& textes,
+                                  FormatImage format) {
+    return OctetsImage(DessinerResultat(etat, textes), format);
 }
 
 inline Lot ExecuterLotTest(const QStringList& arguments) {
