@@ -8,7 +8,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream
-  dpkg-dev file clang-format
+  dpkg-dev file clang-format gdb
   sox
 )
 manquants=()

@@ -2,6 +2,7 @@
 
 #include "demarrage/version.h"
 #include "options/lecture_options.h"
+#include "options/refus_communs.h"
 #include "options/usage_options.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ LigneCommande LireLigneCommande(const QStringList& arguments) {
         const ElementLu& element = lue.elements[i];
         if (element.option < 0) {
             if (element.texte.isEmpty()) {
-                return Refus(QStringLiteral("chemin de fichier vide"));
+                return Refus(TexteCheminVide());
             }
             continue;
         }
@@ -62,11 +63,11 @@ LigneCommande LireLigneCommande(const QStringList& arguments) {
         return ligne;
     }
     if (lue.faute) {
-        return Refus(QStringLiteral("option inconnue « %1 »").arg(lue.faute->argument));
+        return Refus(TexteOptionInconnue(lue.faute->argument));
     }
     const QStringList chemins = ArgumentsLibres(lue);
     if (chemins.size() > 1) {
-        return Refus(QStringLiteral("un seul fichier à la fois (%1 donnés)").arg(chemins.size()));
+        return Refus(QStringLiteral("Un seul fichier à la fois (%1 donnés)").arg(chemins.size()));
     }
     LigneCommande ligne;
     if (!chemins.isEmpty()) {

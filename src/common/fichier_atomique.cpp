@@ -4,6 +4,7 @@
 #include "common/erreur_systeme.h"
 #include "common/fichier_en_attente.h"
 #include "common/ouverture_ordinaire.h"
+#include "common/recriture_sur_place.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +32,24 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         if (::access(cible.constData(), W_OK) != 0) {
             Echec(errno);
         }
+    } else if (errno == ELOOP) {
+        // Un lien qui mène à lui-même : QSaveFile le remplacerait par un fichier.
+        Echec(ELOOP);
     }
     QSaveFile fichier(chemin);
-    fichier.setDirectWriteFallback(true);
     errno = 0;
     // Sans tampon : QSaveFile valide sinon un fichier dont la dernière écriture, faite
     // à la fermeture, a échoué (disque plein).
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Echec(errno);
+        // Dossier où le temporaire ne peut être créé : un fichier existant et modifiable est
+        // récrit sur place, sa place réservée d'abord (la récriture directe de QSaveFile
+        // tronquerait l'ancien avant de savoir si le nouveau tient sur le disque).
+        const int numeroErreur = errno;
+        if (numeroErreur == EACCES && ::access(cible.constData(), W_OK) == 0) {
+            RecrireSurPlace(chemin, octets);
+            return;
+        }
+        Echec(numeroErreur);
     }
     errno = 0;
     // Les erreurs différées (disque plein, réseau) apparaissent à fsync, que QSaveFile

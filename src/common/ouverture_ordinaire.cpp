@@ -2,6 +2,7 @@
 
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/nom_systeme.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,10 @@ int OuvrirFichierOrdinaire(const QString& chemin, int drapeaux, unsigned droits)
         // ELOOP : lien refusé par O_NOFOLLOW ; ENXIO : tube sans lecteur ou prise.
         if ((errno == ELOOP && (drapeaux & O_NOFOLLOW) != 0) || errno == ENXIO) {
             throw ErreurSignalee(TexteNonOrdinaire(chemin));
+        }
+        // Un nom dont Qt a perdu des octets (boîte de fichiers, dépôt) n'est pas « introuvable ».
+        if (errno == ENOENT && NomAbime(chemin)) {
+            throw ErreurSignalee(TexteNomIllisible());
         }
         throw ErreurSignalee(TexteErreurSysteme(errno));
     }

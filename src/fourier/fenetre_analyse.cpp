@@ -42,12 +42,15 @@ constexpr Nom Noms[] = {{FenetreAnalyse::Rectangulaire, "rectangulaire"},
 
 void ValeursFenetre(FenetreAnalyse fenetre, int n, double* w) {
     const Coefficients c = CoefficientsDe(fenetre);
+    // Angle en précision étendue, un seul cosinus en double par échantillon, les multiples
+    // par cos 2t = 2c² − 1 et cos 3t = c·(2·cos 2t − 1), en précision étendue : à 1e-16 près,
+    // la précision du résultat, pour bien moins que la transformée elle-même. La fenêtre
+    // rectangulaire vaut 1 exactement.
     for (int i = 0; i < n; ++i) {
-        // Calcul en précision étendue, rangé en double : la fenêtre rectangulaire vaut 1
-        // exactement.
-        const long double t = 2 * PiProgramme * i / n;
-        w[i] = static_cast<double>(c.a0 - c.a1 * std::cos(t) + c.a2 * std::cos(2 * t) -
-                                   c.a3 * std::cos(3 * t));
+        const long double c1 = std::cos(static_cast<double>(2 * PiProgramme * i / n));
+        const long double c2 = 2 * c1 * c1 - 1;
+        const long double c3 = c1 * (2 * c2 - 1);
+        w[i] = static_cast<double>(c.a0 - c.a1 * c1 + c.a2 * c2 - c.a3 * c3);
     }
 }
 

@@ -28,3 +28,13 @@ IssueSaisie FenetreLot::saisir(Champ champ, const QString& texte) {
 bool FenetreLot::entierValide(const QString& texte) {
     return EntierValide(texte, dialogues_);
 }
+
+QString SansBoutons(const QString& texte) {
+    for (const QLatin1String fin :
+         {QLatin1String(" Cliquer sur OK et patientez..."), QLatin1String(" Cliquez sur OK.")}) {
+        if (texte.endsWith(fin)) {
+            return texte.chopped(fin.size());
+        }
+    }
+    return texte;
+}

@@ -9,12 +9,16 @@
 
 struct EtatAnalyse;
 
+// Le texte d'une boîte sans ce qui parle de son bouton (« Cliquez sur OK. »…) : sur l'erreur
+// standard du lot, il n'y a pas de bouton.
+QString SansBoutons(const QString& texte);
+
 // Boîtes du traitement par lot : rien n'est demandé, chaque message est gardé pour
 // l'erreur standard ; aucune question n'est posée (réponse Non), aucun fichier choisi.
 class DialoguesLot : public Dialogues {
 public:
-    void avertissement(const QString& texte) override { messages << texte; }
-    void erreur(const QString& texte) override { messages << texte; }
+    void avertissement(const QString& texte) override { messages << SansBoutons(texte); }
+    void erreur(const QString& texte) override { messages << SansBoutons(texte); }
     bool question(const QString&) override { return false; }
     std::optional<QString> ouvrirFichier(const ParametresDialogueFichier&) override {
         return std::nullopt;

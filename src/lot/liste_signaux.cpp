@@ -1,6 +1,7 @@
 #include "lot/liste_signaux.h"
 
 #include "common/erreur_systeme.h"
+#include "common/nom_systeme.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -50,17 +51,27 @@ std::optional<QStringList> LireListeSignaux(const QString& chemin, QString& erre
         ::close(descripteur);
     }
     if (!lu) {
-        erreur = TexteErreurSysteme(numeroErreur);
+        // Un dossier donné pour liste : le dire, plutôt qu'un accès refusé.
+        erreur = numeroErreur == EISDIR
+                     ? QStringLiteral("c'est un dossier, pas un fichier de chemins")
+                     : TexteErreurSysteme(numeroErreur);
         return std::nullopt;
     }
     QStringList signaux;
+    int numero = 0;
     for (QByteArray& ligne : octets.split('\n')) {
+        ++numero;
         if (ligne.endsWith('\r')) {
             ligne.chop(1);
         }
-        if (!ligne.isEmpty()) {
-            signaux << QFile::decodeName(ligne);
+        if (ligne.trimmed().isEmpty()) {
+            continue; // ligne vide ou de blancs
         }
+        if (!NomRepresentable(ligne)) {
+            erreur = QStringLiteral("ligne %1 : %2").arg(numero).arg(TexteNomIllisible());
+            return std::nullopt;
+        }
+        signaux << QFile::decodeName(ligne);
     }
     return signaux;
 }

@@ -1,3 +1,4 @@
+#include "common/nom_systeme.h"
 #include "demarrage/version.h"
 #include "dessin/module_dessin.h"
 #include "lot/dessin_lot.h"
@@ -6,6 +7,7 @@
 #include "lot/progression_lot.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -23,11 +25,18 @@ int main(int argc, char** argv) {
     // Les options d'abord : la plate-forme graphique et les polices ne servent qu'à l'image.
     std::setlocale(LC_ALL, "");
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
     QString erreur;
-    const std::optional<OptionsLot> options = LireOptionsLot(arguments, erreur);
+    for (int i = 1; i < argc; ++i) {
+        arguments << QFile::decodeName(argv[i]);
+        // Un nom que Qt ne rendrait pas tel quel ouvrirait ou créerait un autre fichier.
+        if (erreur.isEmpty() && !NomRepresentable(argv[i])) {
+            erreur = TexteNomIllisible(arguments.constLast());
+        }
+    }
+    std::optional<OptionsLot> options;
+    if (erreur.isEmpty()) {
+        options = LireOptionsLot(arguments, erreur);
+    }
     if (!options) {
         Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
         Afficher(stderr, QStringLiteral("Pour l'usage : sonagrix-lot --aide"));

@@ -1,6 +1,7 @@
 #include "lot/options_lot.h"
 
 #include "options/lecture_options.h"
+#include "options/refus_communs.h"
 #include "options/usage_options.h"
 
 #include <array>
@@ -66,7 +67,7 @@ constexpr int TachesMax = 1024;
 QString MessageFaute(const FauteLigne& faute) {
     switch (faute.genre) {
     case FauteLigne::Genre::OptionInconnue:
-        return QStringLiteral("Option inconnue : %1").arg(faute.argument);
+        return TexteOptionInconnue(faute.argument);
     case FauteLigne::Genre::OptionEnDouble:
         return QStringLiteral("Option donnée deux fois : %1").arg(faute.argument);
     case FauteLigne::Genre::ValeurManquante:
@@ -184,6 +185,10 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
     options.signaux = ArgumentsLibres(ligne);
     if (options.aide || options.version) {
         return options;
+    }
+    if (const auto vide = PremierCheminVide<OptionsLot>(ligne, TableLot)) {
+        erreur = *vide;
+        return std::nullopt;
     }
     if (const auto incompatibilite = Incompatibilite(options)) {
         erreur = *incompatibilite;

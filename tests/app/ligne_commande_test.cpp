@@ -55,16 +55,16 @@ TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
         {{QStringLiteral("--ouvrir")},
          Action::Refus,
          {},
-         QStringLiteral("option inconnue « --ouvrir »")},
+         QStringLiteral("Option inconnue : --ouvrir")},
         {{QStringLiteral("-platform"), QStringLiteral("xcb")},
          Action::Refus,
          {},
-         QStringLiteral("option inconnue « -platform »")},
+         QStringLiteral("Option inconnue : -platform")},
         {{QStringLiteral("a.wav"), QStringLiteral("b.wav")},
          Action::Refus,
          {},
-         QStringLiteral("un seul fichier à la fois (2 donnés)")},
-        {{QString()}, Action::Refus, {}, QStringLiteral("chemin de fichier vide")},
+         QStringLiteral("Un seul fichier à la fois (2 donnés)")},
+        {{QString()}, Action::Refus, {}, QStringLiteral("Chemin de fichier vide")},
     };
     VerifierLesCas(cas);
 }
@@ -74,7 +74,7 @@ TEST(LigneCommande, ArgumentsLusAvantToutAffichage) {
 TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
     const QString ici = QDir::currentPath();
     const auto inconnue = [](const char* option) {
-        return QStringLiteral("option inconnue « %1 »").arg(QLatin1String(option));
+        return QStringLiteral("Option inconnue : %1").arg(QLatin1String(option));
     };
     const Cas cas[] = {
         {{QStringLiteral("--h")}, Action::Refus, {}, inconnue("--h")},
@@ -96,7 +96,7 @@ TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
         {{QString(), QStringLiteral("--aide")},
          Action::Refus,
          {},
-         QStringLiteral("chemin de fichier vide")},
+         QStringLiteral("Chemin de fichier vide")},
         {{QStringLiteral("--aide"), QString()}, Action::Aide, {}, {}},
         {{QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("--version")},
          Action::Version,
@@ -105,7 +105,7 @@ TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
         {{QStringLiteral("--"), QString()},
          Action::Refus,
          {},
-         QStringLiteral("chemin de fichier vide")},
+         QStringLiteral("Chemin de fichier vide")},
         {{QStringLiteral("--"), QStringLiteral("--")},
          Action::Lancer,
          ici + QStringLiteral("/--"),
@@ -114,7 +114,7 @@ TEST(LigneCommande, EcrituresEtOrdreDesOptions) {
         {{QStringLiteral("-"), QStringLiteral("--"), QStringLiteral("-h")},
          Action::Refus,
          {},
-         QStringLiteral("un seul fichier à la fois (2 donnés)")},
+         QStringLiteral("Un seul fichier à la fois (2 donnés)")},
     };
     VerifierLesCas(cas);
 }
@@ -166,7 +166,7 @@ TEST(LigneCommande, AideVersionEtRefusSansAffichage) {
         LancerSansAffichage(sonagrix, {QStringLiteral("a.wav"), QStringLiteral("b.wav")});
     EXPECT_EQ(refus.code, SonagrixArgumentsRefuses);
     EXPECT_EQ(refus.sortie, QString());
-    EXPECT_EQ(refus.erreurs, QStringLiteral("sonagrix : un seul fichier à la fois (2 donnés).\n"
+    EXPECT_EQ(refus.erreurs, QStringLiteral("sonagrix : Un seul fichier à la fois (2 donnés).\n"
                                             "Pour l'usage : sonagrix --aide\n"));
 
     // Un chemin seul demande la fenêtre : sans affichage, le programme le dit et s'arrête.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -77,6 +78,28 @@ TEST(FichierAtomique, CheminQuiEstUnDossierNeLaissePasDeTemporaire) {
     EXPECT_EQ(EchecDe(chemin, "x"), QStringLiteral("Accès au fichier refusé"));
     EXPECT_TRUE(QFileInfo(chemin).isDir());
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("t.csv")});
+}
+
+// Un lien en boucle n'est pas remplacé par un fichier : il reste, et l'échec dit pourquoi. Un
+// chemin qui passe par un fichier comme par un dossier le dit aussi.
+TEST(FichierAtomique, LienEnBoucleEtCheminParUnFichier) {
+    QTemporaryDir dossier;
+    const QString a = dossier.filePath(QStringLiteral("a.csv"));
+    const QString b = dossier.filePath(QStringLiteral("b.csv"));
+    ASSERT_TRUE(QFile::link(b, a));
+    ASSERT_TRUE(QFile::link(a, b));
+    EXPECT_EQ(EchecDe(a, "x"), QStringLiteral("Trop de niveaux de liens symboliques"));
+    EXPECT_TRUE(QFileInfo(a).isSymLink());
+    // Les liens pendants ne sont listés qu'avec QDir::System.
+    EXPECT_EQ(QDir(dossier.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+
+    const QString fichier = dossier.filePath(QStringLiteral("notes.txt"));
+    EcrireFichier(fichier, "notes");
+    EXPECT_EQ(EchecDe(fichier + QStringLiteral("/t.csv"), "x"),
+              QStringLiteral("Un élément du chemin n'est pas un dossier"));
+    EXPECT_EQ(LireFichier(fichier), QByteArray("notes"));
 }
 
 TEST(FichierAtomique, EchecsDeDroitsLaissentLAncienFichierIntact) {

@@ -2,6 +2,7 @@
 // n'importe où, transformée lancée au hasard, sur des signaux ouverts par le vrai menu :
 // après chaque pas, l'état et la fenêtre doivent rester d'accord, et seules les boîtes
 // que le texte tapé justifie ont le droit d'apparaître.
+#include "fiabilite/detecteur_blocage.h"
 #include "fiabilite/textes_mechants.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
@@ -353,8 +354,11 @@ TEST(EntreesHostiles, ChampsBarresEtTransformeeGardentLEtatCoherent) {
     const int total = PasDemandes();
     std::printf("graine %u, %d pas (SONAGRIX_GRAINE, SONAGRIX_PAS_HOSTILES)\n", graine, total);
     Hostile h(graine);
+    // Les pas ne rendent pas la main à la boucle : le test bat lui-même, une fois par pas.
+    DetecteurBlocage detecteur;
     int transformees = 0;
     for (int i = 0; i < total; ++i) {
+        detecteur.battre();
         const EtatAnalyse& e = h.p_.etat();
         const bool moduleNulPermis = e.MaxModule == 0;
         const Spectres avant(e);

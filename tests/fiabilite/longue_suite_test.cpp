@@ -2,6 +2,7 @@
 // CSV, exporter, enregistrer l'image, fermer la fenêtre de résultats. La mémoire ne doit
 // pas grandir d'un tour à l'autre, et le journal doit tenir exactement les entrées de
 // chaque tour, ni plus ni moins.
+#include "fiabilite/detecteur_blocage.h"
 #include "support/fabrique_wave.h"
 #include "support/programme_test.h"
 
@@ -170,6 +171,7 @@ private:
 
 TEST(LongueSuite, ToursCompletsSansCroissanceNiLigneDeTrop) {
     LongueSuite suite;
+    DetecteurBlocage detecteur; // bat aussi pendant les boucles des tours
     // Échauffement : un tour par signal, pour que les tampons durables (police, fenêtre
     // de résultats, cache des glyphes) existent avant la mesure.
     for (int i = 0; i < 2; ++i) {
@@ -177,6 +179,7 @@ TEST(LongueSuite, ToursCompletsSansCroissanceNiLigneDeTrop) {
     }
     const long avant = TailleResidente();
     for (int i = 2; i < Tours; ++i) {
+        detecteur.battre();
         ASSERT_EQ(suite.tour(i), "");
     }
     const long apres = TailleResidente();

@@ -152,10 +152,12 @@ TEST(OptionsLot, EcrituresOrdreEtMessages) {
         {{"--aide", "a.wav", "b.wav"}, "aide signaux=«a.wav»«b.wav»"},
         {{"--aide", "--csv", "x", "--dossier", "d"}, "aide csv=«x» dossier=«d»"},
         {{"", "--aide"}, "aide signaux=«»"},
-        {{""}, "signal=«»"},
-        {{"", "b.wav"},
-         "refus : Un seul fichier signal est attendu (reçu aussi b.wav) ; pour plusieurs "
-         "signaux : --dossier DOSSIER"},
+        // Un chemin vide ne désigne aucun fichier : refusé comme tel, comme dans sonagrix.
+        {{""}, "refus : Chemin de fichier vide"},
+        {{"", "b.wav"}, "refus : Chemin de fichier vide"},
+        {{"--csv", "", "a.wav"}, "refus : Chemin vide après --csv"},
+        {{"--dossier", "", "a.wav"}, "refus : Chemin vide après --dossier"},
+        {{"--dossier", "d", "--liste", ""}, "refus : Chemin vide après --liste"},
         // « -- » : la suite n'est faite que de signaux.
         {{"--"}, "refus : Fichier signal manquant"},
         {{"--", "--aide"}, "signal=«--aide»"},
