@@ -9,7 +9,7 @@ paquets=(
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream
   dpkg-dev file clang-format gdb
-  sox
+  sox libfftw3-dev zlib1g-dev
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -3,6 +3,7 @@
 #include "app/commande_quitter.h"
 #include "app/commandes_aide.h"
 #include "app/initialise.h"
+#include "fenetre_sonagramme/tsonagramme.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
 #include "results/commande_exporter.h"
@@ -18,6 +19,7 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     sonagrix_ = std::make_unique<TSonagrix>(*etat_, dialogues, commandes);
     sonagrix_->executer([&] { Initialise(*etat_, *sonagrix_, repertoireTravail, reglages); });
     graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
+    sonagramme_ = std::make_unique<TSonagramme>(*etat_, *sonagrix_);
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
 }
 
@@ -64,4 +66,19 @@ void Programme::sommaireAide() {
 
 void Programme::aideContextuelle() {
     aide_->AideContextuelle();
+}
+
+void Programme::montrerSonagramme() {
+    sonagramme_->Sonagramme1Click();
+}
+
+void Programme::signalOuvert() {
+    sonagramme_->signalOuvert();
+}
+
+void Programme::vueTemporelleTracee() {
+    // Le premier tracé a lieu pendant la construction de la fenêtre principale.
+    if (sonagramme_) {
+        sonagramme_->suivreVueTemporelle();
+    }
 }

@@ -11,6 +11,7 @@ struct EtatAnalyse;
 class Dialogues;
 class TSonagrix;
 class TGraphResultat;
+class TSonagramme;
 class AideSonagrix;
 
 // Le programme assemblé : l'état unique, la fenêtre principale (initialisée pendant
@@ -25,6 +26,7 @@ public:
     EtatAnalyse& etat() { return *etat_; }
     TSonagrix& sonagrix() { return *sonagrix_; }
     TGraphResultat& graphResultat() { return *graphResultat_; }
+    TSonagramme& sonagramme() { return *sonagramme_; }
     // Nombre de demandes de fin reçues (la fin elle-même est celle de la boucle Qt).
     int demandesDeFin() const { return demandesDeFin_; }
 
@@ -39,10 +41,14 @@ private:
     void indexAide() override;
     void sommaireAide() override;
     void aideContextuelle() override;
+    void montrerSonagramme() override;
+    void signalOuvert() override;
+    void vueTemporelleTracee() override;
 
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<TSonagrix> sonagrix_;
     std::unique_ptr<TGraphResultat> graphResultat_;
+    std::unique_ptr<TSonagramme> sonagramme_;
     AideSonagrix* aide_ = nullptr;         // enfant de la fenêtre principale, détruite avec elle
     BoiteEnregistrerSous enregistrerSous_; // dernier nom choisi pour la transformée
     int demandesDeFin_ = 0;

@@ -4,6 +4,8 @@
 #include "demarrage/police_traduction.h"
 #include "rendu/enregistrer_image.h"
 #include "rendu/rendu_resultat.h"
+#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/rendu_sonagramme.h"
 
 #include <QGuiApplication>
 
@@ -24,9 +26,15 @@ QByteArray OctetsDuResultat(const EtatAnalyse& etat, const TextesResultat& texte
     return OctetsImage(DessinerResultat(etat, textes), format);
 }
 
+QByteArray OctetsSonagramme(const Sonagramme& s, QChar separateur, FormatImage format) {
+    return OctetsImageSonagramme(
+        DessinerSonagramme(s, TailleImageLot(s), Palette::Couleurs, separateur), format);
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const ModuleDessin* sonagrix_module_dessin() {
-    static const ModuleDessin module{VersionModuleDessin, &CreerApplication, &OctetsDuResultat};
+    static const ModuleDessin module{VersionModuleDessin, &CreerApplication, &OctetsDuResultat,
+                                     &PreparerPoliceAxes, &OctetsSonagramme};
     return &module;
 }

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 
+#include <QChar>
+
 class QCoreApplication;
 struct EtatAnalyse;
+struct Sonagramme;
 struct TextesResultat;
 
 // Le module de dessin : une bibliothèque que sonagrix-lot ne charge (dlopen) que pour dessiner
@@ -20,8 +23,14 @@ struct ModuleDessin {
     // peut être codée.
     QByteArray (*octetsImage)(const EtatAnalyse& etat, const TextesResultat& textes,
                               FormatImage format);
+    // Charge d'avance la police des axes du sonagramme (pendant que ses trames se calculent).
+    void (*preparerPoliceSonagramme)();
+    // Octets de l'image du sonagramme, à la taille du lot ; lève ErreurSignalee si elle ne peut
+    // être codée.
+    QByteArray (*octetsSonagramme)(const Sonagramme& s, QChar separateurDecimal,
+                                   FormatImage format);
 };
 
-inline constexpr int VersionModuleDessin = 2;
+inline constexpr int VersionModuleDessin = 3;
 inline constexpr const char* NomPointEntreeDessin = "sonagrix_module_dessin";
 inline constexpr const char* NomFichierModuleDessin = "sonagrix-dessin.so";

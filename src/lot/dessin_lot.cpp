@@ -10,7 +10,18 @@
 
 namespace {
 
-std::atomic<DessinImageLot> Dessin{nullptr};
+std::atomic<const ModuleDessin*> Dessin{nullptr};
+
+const ModuleDessin& DessinCharge(FormatImage format) {
+    const ModuleDessin* dessin = Dessin.load();
+    if (!dessin) {
+        if (format == FormatImage::Png) {
+            throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en PNG"));
+        }
+        throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en BMP"));
+    }
+    return *dessin;
+}
 
 // Le dossier de l'exécutable, liens résolus.
 QString DossierExecutable() {
@@ -41,7 +52,7 @@ const ModuleDessin* ChargerModuleDessin(QString& erreur) {
             reinterpret_cast<PointEntree>(::dlsym(bibliotheque, NomPointEntreeDessin));
         const ModuleDessin* module = entree ? entree() : nullptr;
         if (module && module->version == VersionModuleDessin) {
-            FixerDessinLot(module->octetsImage);
+            FixerDessinLot(module);
             return module; // jamais déchargé : l'application Qt Gui en vient
         }
         raison = QStringLiteral("%1 n'est pas le module de cette version").arg(chemin);
@@ -53,18 +64,21 @@ const ModuleDessin* ChargerModuleDessin(QString& erreur) {
     return nullptr;
 }
 
-void FixerDessinLot(DessinImageLot dessin) {
+void FixerDessinLot(const ModuleDessin* dessin) {
     Dessin.store(dessin);
 }
 
 QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes,
                             FormatImage format) {
-    const DessinImageLot dessin = Dessin.load();
-    if (!dessin) {
-        if (format == FormatImage::Png) {
-            throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en PNG"));
-        }
-        throw ErreurSignalee(QStringLiteral("L'image ne peut être codée en BMP"));
+    return DessinCharge(format).octetsImage(etat, textes, format);
+}
+
+void PreparerPoliceSonagrammeLot() {
+    if (const ModuleDessin* dessin = Dessin.load()) {
+        dessin->preparerPoliceSonagramme();
     }
-    return dessin(etat, textes, format);
+}
+
+QByteArray DessinerSonagrammeLot(const Sonagramme& s, QChar separateurDecimal, FormatImage format) {
+    return DessinCharge(format).octetsSonagramme(s, separateurDecimal, format);
 }

@@ -3,10 +3,12 @@
 #include "rendu/format_image.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 struct EtatAnalyse;
 struct ModuleDessin;
+struct Sonagramme;
 struct TextesResultat;
 
 // Charge le module de dessin installé avec sonagrix-lot (dossier des bibliothèques, vu depuis
@@ -16,11 +18,11 @@ const ModuleDessin* ChargerModuleDessin(QString& erreur);
 
 // Le dessin des images du lot : celui du module chargé, ou celui que donne un programme qui lie
 // le rendu lui-même (les tests).
-using DessinImageLot = QByteArray (*)(const EtatAnalyse& etat, const TextesResultat& textes,
-                                      FormatImage format);
-void FixerDessinLot(DessinImageLot dessin);
+void FixerDessinLot(const ModuleDessin* dessin);
 
-// Octets de l'image des résultats ; lève ErreurSignalee si aucun dessin n'est chargé ou si
-// l'image ne peut être codée.
+// Octets de l'image des résultats, puis de celle du sonagramme ; lèvent ErreurSignalee si aucun
+// dessin n'est chargé ou si l'image ne peut être codée.
 QByteArray DessinerImageLot(const EtatAnalyse& etat, const TextesResultat& textes,
                             FormatImage format);
+void PreparerPoliceSonagrammeLot();
+QByteArray DessinerSonagrammeLot(const Sonagramme& s, QChar separateurDecimal, FormatImage format);

@@ -12,6 +12,11 @@
 #include "rendu/csv_transformee.h"
 #include "rendu/fichier_existe.h"
 #include "rendu/textes_resultat.h"
+#include "sonagramme/calcul_sonagramme.h"
+#include "sonagramme/csv_sonagramme.h"
+#include "sonagramme/nom_image_sonagramme.h"
+#include "sonagramme/signal_de_l_etat.h"
+#include "sonagramme/trames.h"
 #include "state/entier_valide.h"
 #include "state/etat_analyse.h"
 #include "state/rapport_erreur.h"
@@ -65,6 +70,41 @@ bool FixerIntervalle(EtatAnalyse& etat, FenetreLot& fenetre, const OptionsLot& o
         return false;
     }
     return !options.exposant || Saisir(fenetre, Champ::Expo, *options.exposant, ecrire);
+}
+
+// Réglages du sonagramme d'un signal lu : ceux des options, sinon ceux qui lui conviennent.
+// --fenetre vaut pour la transformée et pour le sonagramme ; sans elle, le sonagramme prend
+// Hann.
+std::optional<ReglagesSonagramme> ReglagesDuLot(const EtatAnalyse& etat, const OptionsLot& options,
+                                                const Ecrire& ecrire) {
+    ReglagesSonagramme r = ReglagesParDefaut(etat.FreqEchant);
+    if (options.fenetre) {
+        r.fenetre = options.fenetreAnalyse;
+    }
+    if (options.tailleSonagramme > 0) {
+        r.taille = options.tailleSonagramme;
+        r.pas = r.taille / 4;
+    }
+    if (options.pasSonagramme > 0) {
+        r.pas = options.pasSonagramme;
+    } else if (options.pas) {
+        // Sans --taille, le pas n'est jugé qu'avec la taille qui convient au signal.
+        QString refus;
+        const std::optional<int> h = LirePas(*options.pas, r.taille, refus);
+        if (!h) {
+            ecrire(refus);
+            return std::nullopt;
+        }
+        r.pas = *h;
+    }
+    if (options.dynamiqueSonagramme > 0) {
+        r.dynamique = options.dynamiqueSonagramme;
+    }
+    if (NombreTrames(etat.NbPoints, r.taille, r.pas) == 0) {
+        ecrire(QStringLiteral("Aucune trame : le signal a moins de %1 échantillons").arg(r.taille));
+        return std::nullopt;
+    }
+    return r;
 }
 
 struct Sortie {
@@ -128,12 +168,20 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
 
 } // namespace
 
-AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages)
-    : reglages_(reglages), etat_(std::make_unique<EtatAnalyse>()) {}
+AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages, int filsSonagramme)
+    : reglages_(reglages), etat_(std::make_unique<EtatAnalyse>()), filsSonagramme_(filsSonagramme) {
+}
 
 AnalyseLot::~AnalyseLot() = default;
 
 int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
+    // Le sonagramme du signal précédent lit encore l'état : il finit d'abord.
+    if (sonagrammeEnCours_.valid()) {
+        sonagrammeEnCours_.wait();
+    }
+    sonagrammeEnCours_ = {};
+    sonagramme_.reset();
+    reglagesSonagramme_.reset();
     // Un état neuf, comme au lancement de la forme à un signal, sans nouvelle allocation.
     RemettreANeuf(*etat_);
     signal_ = signal;
@@ -160,6 +208,18 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
     if (!FixerIntervalle(etat, fenetre, options, ecrire)) {
         return LotRefuse;
     }
+    if (CalculeUnSonagramme(options)) {
+        reglagesSonagramme_ = ReglagesDuLot(etat, options, ecrire);
+        if (!reglagesSonagramme_) {
+            return LotRefuse;
+        }
+        sonagrammeEnCours_ = std::async(
+            std::launch::async, [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
+                auto s = std::make_shared<Sonagramme>();
+                CalculerSonagramme(SignalDeLEtat(etat), r, *s, nullptr, fils);
+                return std::shared_ptr<const Sonagramme>(std::move(s));
+            });
+    }
     LanceTFRClick(etat, fenetre);
     return LotReussi;
 }
@@ -184,9 +244,28 @@ QByteArray AnalyseLot::octetsImage(FormatImage format) const {
     return DessinerImageLot(*etat_, textes, format);
 }
 
+const Sonagramme& AnalyseLot::sonagramme() {
+    if (!sonagramme_) {
+        sonagramme_ = sonagrammeEnCours_.get();
+    }
+    return *sonagramme_;
+}
+
+QByteArray AnalyseLot::octetsImageSonagramme(const QString& nom) {
+    // Les polices se chargent pendant que les trames se calculent.
+    PreparerPoliceSonagrammeLot();
+    const Sonagramme& s = sonagramme();
+    return DessinerSonagrammeLot(s, reglages_.separateurDecimal,
+                                 FormatImageDeNom(nom).value_or(FormatImage::Png));
+}
+
+QByteArray AnalyseLot::octetsCsvSonagramme() {
+    return OctetsCsvSonagramme(sonagramme(), reglages_.separateurDecimal);
+}
+
 int AnalyseLot::ecrireSorties(const std::optional<QString>& csv,
                               const std::vector<ImageLot>& images, bool ecraser,
-                              const Ecrire& ecrire) {
+                              const Ecrire& ecrire, const SortiesSonagramme& sonagramme) {
     std::vector<Sortie> sorties;
     if (csv) {
         sorties.push_back({*csv, [this] { return octetsCsv(); }});
@@ -194,6 +273,14 @@ int AnalyseLot::ecrireSorties(const std::optional<QString>& csv,
     for (const ImageLot& image : images) {
         sorties.push_back(
             {image.chemin, [this, format = image.format] { return octetsImage(format); }});
+    }
+    if (sonagramme.image && reglagesSonagramme_) {
+        sorties.push_back({*sonagramme.image, [this, &sonagramme] {
+                               return octetsImageSonagramme(*sonagramme.image);
+                           }});
+    }
+    if (sonagramme.csv && reglagesSonagramme_) {
+        sorties.push_back({*sonagramme.csv, [this] { return octetsCsvSonagramme(); }});
     }
     return EcrireSorties(signal_, sorties, ecraser, ecrire);
 }
@@ -216,7 +303,7 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
             return code;
         }
         std::optional<QString> csv = options.csv;
-        if (!csv && !options.bmp && !options.png) {
+        if (!csv && !options.bmp && !options.png && !options.sonagramme && !options.sonagrammeCsv) {
             csv = analyse.nomCsv(); // le nom que l'ouverture propose pour la transformée
         }
         std::vector<ImageLot> images;
@@ -226,6 +313,7 @@ int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
         if (options.png) {
             images.push_back({*options.png, FormatImage::Png});
         }
-        return analyse.ecrireSorties(csv, images, options.ecraser, ecrire);
+        return analyse.ecrireSorties(csv, images, options.ecraser, ecrire,
+                                     {options.sonagramme, options.sonagrammeCsv});
     });
 }

@@ -2,16 +2,25 @@
 
 #include "common/reglages_regionaux.h"
 #include "lot/options_lot.h"
+#include "sonagramme/reglages_sonagramme.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 struct EtatAnalyse;
 class FenetreLot;
+struct Sonagramme;
+
+// Fichiers du sonagramme à écrire avec ceux de la transformée.
+struct SortiesSonagramme {
+    std::optional<QString> image; // .png ou .bmp
+    std::optional<QString> csv;
+};
 
 // Une image des résultats à écrire, et son format.
 struct ImageLot {
@@ -28,7 +37,8 @@ using EcrireMessage = std::function<void(const QString&)>;
 // chaque signal : deux signaux ne partagent rien.
 class AnalyseLot {
 public:
-    explicit AnalyseLot(const ReglagesRegionaux& reglages);
+    // filsSonagramme : fils du calcul d'un sonagramme (0 : un par cœur).
+    explicit AnalyseLot(const ReglagesRegionaux& reglages, int filsSonagramme = 0);
     ~AnalyseLot();
     AnalyseLot(const AnalyseLot&) = delete;
     AnalyseLot& operator=(const AnalyseLot&) = delete;
@@ -43,17 +53,29 @@ public:
     QByteArray octetsCsv() const;
     QByteArray octetsBmp() const;
     QByteArray octetsImage(FormatImage format) const;
-    // Écrit le CSV et les images demandés de la dernière analyse : LotReussi, LotRefuse
-    // (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est jamais
-    // remplacé, même un fichier créé pendant l'écriture.
+    // Sonagramme de la dernière analyse, demandé par les options : image (PNG ou BMP d'après
+    // le nom) et CSV des niveaux. Calculé une fois, pendant la transformée.
+    QByteArray octetsImageSonagramme(const QString& nom);
+    QByteArray octetsCsvSonagramme();
+    // Écrit le CSV, les images et le sonagramme demandés de la dernière analyse : LotReussi,
+    // LotRefuse (fichier présent sans ecraser) ou LotEchecEcriture. Sans ecraser, rien n'est
+    // jamais remplacé, même un fichier créé pendant l'écriture.
     int ecrireSorties(const std::optional<QString>& csv, const std::vector<ImageLot>& images,
-                      bool ecraser, const EcrireMessage& ecrire);
+                      bool ecraser, const EcrireMessage& ecrire,
+                      const SortiesSonagramme& sonagramme = {});
 
 private:
     ReglagesRegionaux reglages_;
     QString signal_;
     std::unique_ptr<EtatAnalyse> etat_;
     std::unique_ptr<FenetreLot> fenetre_;
+    int filsSonagramme_ = 0;
+    std::optional<ReglagesSonagramme> reglagesSonagramme_; // jugés par analyser
+    // Lancé par analyser, pendant que la transformée se calcule : lit l'état sans l'écrire.
+    std::future<std::shared_ptr<const Sonagramme>> sonagrammeEnCours_;
+    std::shared_ptr<const Sonagramme> sonagramme_;
+
+    const Sonagramme& sonagramme();
 };
 
 // Le rapport d'erreurs du lot : le travail d'un signal rend son code ; une exception qu'il

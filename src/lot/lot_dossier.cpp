@@ -10,6 +10,7 @@
 #include "lot/plan_sorties.h"
 #include "lot/sorties_lot.h"
 #include "rendu/fichier_existe.h"
+#include "sonagramme/nom_image_sonagramme.h"
 #include "state/rapport_erreur.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
-#include <sched.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -213,8 +213,9 @@ private:
                  QStringList& messages, bool& dit);
     // Les sorties d'un signal écrites sans nom et confiées au groupe ; faux si l'une d'elles
     // doit suivre l'écriture d'un fichier à la fois.
+    // nomSonagramme : le chemin du sonagramme parmi eux (vide sans --sonagrammes).
     bool deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                 const QStringList& chemins, bool& dit);
+                 const QStringList& chemins, const QString& nomSonagramme, bool& dit);
 
     const OptionsLot& options_;
     const QStringList& signaux_; // lue seulement : un accès non constant la détacherait
@@ -267,6 +268,11 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
     if (options_.images) {
         chemins << base + ExtensionImage(options_.formatImages);
     }
+    // Le sonagramme se reconnaît à son nom : l'image des résultats peut aussi être un PNG.
+    const QString nomSonagramme = options_.sonagrammes ? NomImageSonagramme(base) : QString();
+    if (options_.sonagrammes) {
+        chemins << nomSonagramme;
+    }
     if (options_.reprendre) {
         // Ce qui est visible est entier : seules les sorties absentes sont refaites.
         if (const std::optional<QString> refus = RefusSorties(signal, chemins)) {
@@ -281,27 +287,31 @@ void ExecutionDossier::essayer(AnalyseLot& analyse, std::size_t i, const EcrireM
         }
     }
     int code = analyse.analyser(signal, options_, ecrire);
-    if (code == LotReussi && deposer(analyse, i, *sous, chemins, dit)) {
+    if (code == LotReussi && deposer(analyse, i, *sous, chemins, nomSonagramme, dit)) {
         return; // le groupe, ou l'échec d'une écriture, dit l'issue
     }
     if (code == LotReussi) {
         // Après --reprendre, seules les sorties absentes restent dans chemins.
         std::optional<QString> csv;
         std::vector<ImageLot> images;
+        SortiesSonagramme sonagramme;
         for (const QString& c : chemins) {
-            if (c.endsWith(QLatin1String(".csv"))) {
+            if (c == nomSonagramme) {
+                sonagramme.image = c;
+            } else if (c.endsWith(QLatin1String(".csv"))) {
                 csv = c;
             } else {
                 images.push_back({c, options_.formatImages});
             }
         }
-        code = analyse.ecrireSorties(csv, images, options_.ecraser, ecrire);
+        code = analyse.ecrireSorties(csv, images, options_.ecraser, ecrire, sonagramme);
     }
     dire(code);
 }
 
 bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString& sous,
-                               const QStringList& chemins, bool& dit) {
+                               const QStringList& chemins, const QString& nomSonagramme,
+                               bool& dit) {
     if (!options_.reprendre) {
         // Les mêmes refus, dans le même ordre, que l'écriture d'un fichier à la fois.
         if (RefusSorties(signaux_[static_cast<qsizetype>(i)], chemins)) {
@@ -333,9 +343,12 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
     }
     for (SortieEnAttente& sortie : livraison.sorties) {
         try {
-            const bool csv = sortie.chemin.endsWith(QLatin1String(".csv"));
-            erreur = sortie.fichier.ecrire(csv ? analyse.octetsCsv()
-                                               : analyse.octetsImage(options_.formatImages));
+            const QByteArray octets = sortie.chemin == nomSonagramme
+                                          ? analyse.octetsImageSonagramme(sortie.chemin)
+                                      : sortie.chemin.endsWith(QLatin1String(".csv"))
+                                          ? analyse.octetsCsv()
+                                          : analyse.octetsImage(options_.formatImages);
+            erreur = sortie.fichier.ecrire(octets);
         } catch (const ErreurSignalee& e) {
             dit = true;
             finir(i, LotEchecEcriture, {TexteEcritureImpossible(sortie.chemin, e.texte())});
@@ -355,15 +368,6 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
 }
 
 } // namespace
-
-int CoeursDisponibles() {
-    cpu_set_t coeurs;
-    CPU_ZERO(&coeurs);
-    if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0) {
-        return std::max(1, CPU_COUNT(&coeurs));
-    }
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-}
 
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
                     const EcrireMessage& ecrire, const AvancementLot& avancement,
@@ -388,7 +392,9 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     std::atomic<std::size_t> suivant{0};
     const auto travailleur = [&] {
         try {
-            AnalyseLot analyse(reglages); // état et fenêtre propres à ce travailleur
+            // État et fenêtre propres à ce travailleur ; les travailleurs occupent déjà les
+            // cœurs : le sonagramme de chacun se calcule dans son fil.
+            AnalyseLot analyse(reglages, 1);
             for (std::size_t i = suivant.fetch_add(1); i < total; i = suivant.fetch_add(1)) {
                 execution.traiter(analyse, i);
             }

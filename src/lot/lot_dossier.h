@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/coeurs_disponibles.h"
 #include "common/reglages_regionaux.h"
 #include "lot/execution_lot.h"
 #include "lot/options_lot.h"
@@ -14,8 +15,7 @@ using AvancementLot = std::function<void(std::size_t faits, std::size_t total)>;
 // une exception pour vérifier qu'elle n'arrête que ce signal.
 using EssaiSignal = std::function<void(const QString& signal)>;
 
-// Nombre de travailleurs par défaut : un par cœur permis à ce processus.
-int CoeursDisponibles();
+// Nombre de travailleurs par défaut : un par cœur permis à ce processus (CoeursDisponibles).
 
 // La forme à plusieurs signaux : les fichiers de chaque signal dans le dossier, sous son
 // nom de base, analysés en parallèle. Les messages d'un signal, précédés de son chemin,

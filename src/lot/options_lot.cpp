@@ -3,6 +3,8 @@
 #include "options/lecture_options.h"
 #include "options/refus_communs.h"
 #include "options/usage_options.h"
+#include "sonagramme/nom_image_sonagramme.h"
+#include "sonagramme/reglages_sonagramme.h"
 
 #include <array>
 #include <string_view>
@@ -46,6 +48,22 @@ constexpr Option TableLot[] = {
     {"taches", "N", Dossier, &OptionsLot::taches,
      "avec --dossier, N signaux traités à la fois (par défaut un par\n"
      "cœur)"},
+    {"sonagramme", "FICHIER", UnSignal, &OptionsLot::sonagramme,
+     "écrit le sonagramme en PNG ou en BMP, d'après l'extension"},
+    {"sonagramme-csv", "FICHIER", UnSignal, &OptionsLot::sonagrammeCsv,
+     "écrit les niveaux du sonagramme en CSV : une ligne par canal\n"
+     "et par trame"},
+    {"sonagrammes", "", Dossier, &OptionsLot::sonagrammes,
+     "avec --dossier, écrit aussi DOSSIER/<nom de base>-sonagramme.png"},
+    {"taille", "N", Toutes, &OptionsLot::taille,
+     "sonagramme : N échantillons par trame, puissance de deux de 64\n"
+     "à 8192 (par défaut la plus proche de 25 ms)"},
+    {"pas", "H", Toutes, &OptionsLot::pas,
+     "sonagramme : H échantillons d'une trame à la suivante, de N/8\n"
+     "à N (N/4 par défaut)"},
+    {"dynamique", "D", Toutes, &OptionsLot::dynamique,
+     "sonagramme : D dB montrés sous la pleine échelle, de 40 à 150\n"
+     "(90 par défaut)"},
     {"reprendre", "", Dossier, &OptionsLot::reprendre,
      "avec --dossier, ne fait que les fichiers qui manquent : un signal\n"
      "dont tous les fichiers sont là est passé (déjà fait)"},
@@ -120,6 +138,48 @@ bool LireTaches(OptionsLot& options, QString& erreur) {
         return false;
     }
     options.nombreTaches = n;
+    return true;
+}
+
+// Réglages et sorties du sonagramme : valeurs jugées avant toute lecture (le pas seulement
+// si la taille est donnée : sinon la taille dépend du signal).
+bool LireSonagramme(OptionsLot& options, QString& erreur) {
+    if (options.sonagramme && !FormatImageDeNom(*options.sonagramme)) {
+        erreur = QStringLiteral("Le sonagramme s'écrit en PNG (.png) ou en BMP (.bmp) : « %1 »")
+                     .arg(*options.sonagramme);
+        return false;
+    }
+    for (const auto& [valeur, nom] :
+         {std::pair{&options.taille, "--taille"}, std::pair{&options.pas, "--pas"},
+          std::pair{&options.dynamique, "--dynamique"}}) {
+        if (*valeur && !CalculeUnSonagramme(options)) {
+            erreur = QStringLiteral("%1 ne sert qu'avec --sonagramme, --sonagramme-csv ou "
+                                    "--sonagrammes")
+                         .arg(QLatin1String(nom));
+            return false;
+        }
+    }
+    if (options.taille) {
+        const std::optional<int> n = LireTaille(*options.taille, erreur);
+        if (!n) {
+            return false;
+        }
+        options.tailleSonagramme = *n;
+        if (options.pas) {
+            const std::optional<int> h = LirePas(*options.pas, *n, erreur);
+            if (!h) {
+                return false;
+            }
+            options.pasSonagramme = *h;
+        }
+    }
+    if (options.dynamique) {
+        const std::optional<int> d = LireDynamique(*options.dynamique, erreur);
+        if (!d) {
+            return false;
+        }
+        options.dynamiqueSonagramme = *d;
+    }
     return true;
 }
 
@@ -199,7 +259,7 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
                    options.fenetreAnalyse, erreur) ||
         !LireChoix(options.echelle, "echelle", Echelles, NomEchelle, EchelleDepuisNom,
                    options.echelleModule, erreur) ||
-        !LireFormatImage(options, erreur)) {
+        !LireFormatImage(options, erreur) || !LireSonagramme(options, erreur)) {
         return std::nullopt;
     }
     if (options.signaux.isEmpty() && !options.liste) {
@@ -213,7 +273,12 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 }
 
 bool DessineUneImage(const OptionsLot& options) {
-    return options.bmp || options.png || options.images;
+    return options.bmp || options.png || options.images || options.sonagramme ||
+           options.sonagrammes;
+}
+
+bool CalculeUnSonagramme(const OptionsLot& options) {
+    return options.sonagramme || options.sonagrammeCsv || options.sonagrammes;
 }
 
 QString UsageLot() {
@@ -223,12 +288,15 @@ QString UsageLot() {
     return QStringLiteral(
                "Usage : sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
-               "                     [--csv FICHIER] [--bmp FICHIER] [--png FICHIER] [--ecraser]\n"
+               "                     [--csv FICHIER] [--bmp FICHIER] [--png FICHIER]\n"
+               "                     [--sonagramme FICHIER] [--sonagramme-csv FICHIER]\n"
+               "                     [--taille N] [--pas H] [--dynamique D] [--ecraser]\n"
                "                     [--] SIGNAL.wav\n"
                "        sonagrix-lot [--debut P] [--exposant E] [--fenetre NOM] [--echelle "
                "ECHELLE]\n"
                "                     [--images [--format-image FORMAT]] [--ecraser | "
                "--reprendre]\n"
+               "                     [--sonagrammes] [--taille N] [--pas H] [--dynamique D]\n"
                "                     [--taches N] [--arborescence RACINE] --dossier DOSSIER\n"
                "                     [--] SIGNAL.wav...\n"
                "        sonagrix-lot [options] --dossier DOSSIER --liste FICHIER\n"
@@ -242,9 +310,9 @@ QString UsageLot() {
                "\n"
                "Sans --csv, --bmp ni --png, la transformée est écrite à côté du signal, sous "
                "son\n"
-               "nom de base suivi de .csv. Les nombres suivent les réglages régionaux (virgule "
-               "en\n"
-               "français).\n"
+               "nom de base suivi de .csv, sauf si un sonagramme est demandé. Les nombres "
+               "suivent\n"
+               "les réglages régionaux (virgule en français).\n"
                "Avec --dossier, les fichiers sont ceux qu'écrirait la forme à un signal ; deux\n"
                "signaux de même nom de base sont refusés avant toute écriture ; les messages "
                "d'un\n"

@@ -28,11 +28,20 @@ struct OptionsLot {
     std::optional<QString> echelle;      // échelle du module de l'image, texte tel que donné
     FenetreAnalyse fenetreAnalyse = FenetreAnalyse::Rectangulaire;
     EchelleModule echelleModule = EchelleModule::Lineaire;
-    bool images = false;    // avec --dossier, l'image de chaque signal aussi
-    bool ecraser = false;   // remplacer un fichier existant
-    bool reprendre = false; // avec --dossier, ne faire que les sorties qui manquent
-    bool aide = false;      // afficher l'usage
-    bool version = false;   // afficher la version
+    bool images = false;                  // avec --dossier, l'image de chaque signal aussi
+    bool ecraser = false;                 // remplacer un fichier existant
+    bool reprendre = false;               // avec --dossier, ne faire que les sorties qui manquent
+    bool aide = false;                    // afficher l'usage
+    bool version = false;                 // afficher la version
+    std::optional<QString> sonagramme;    // image du sonagramme, .png ou .bmp
+    std::optional<QString> sonagrammeCsv; // niveaux du sonagramme en CSV
+    bool sonagrammes = false;             // avec --dossier, le sonagramme de chaque signal
+    std::optional<QString> taille;        // trames du sonagramme, texte tel que donné
+    std::optional<QString> pas;           // pas des trames, texte tel que donné
+    std::optional<QString> dynamique;     // dB montrés, texte tel que donné
+    int tailleSonagramme = 0;             // 0 : celle qui convient au signal
+    int pasSonagramme = 0;                // 0 : N/4, ou jugé quand N est connu
+    int dynamiqueSonagramme = 0;          // 0 : 90 dB
 };
 
 // Lit les arguments (sans le nom du programme). Rend le message d'erreur en cas
@@ -41,6 +50,9 @@ std::optional<OptionsLot> LireOptionsLot(const QStringList& arguments, QString& 
 
 // Vrai si l'exécution dessine une image : il lui faut alors la plate-forme graphique.
 bool DessineUneImage(const OptionsLot& options);
+
+// Vrai si l'exécution calcule un sonagramme.
+bool CalculeUnSonagramme(const OptionsLot& options);
 
 // Texte d'usage, en français.
 QString UsageLot();

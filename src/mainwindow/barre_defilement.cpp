@@ -1,6 +1,7 @@
 #include "mainwindow/barre_defilement.h"
 
 #include "common/erreur_signalee.h"
+#include "mainwindow/branchement.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,16 +16,7 @@ BarreDefilement::BarreDefilement(const QString& nomObjet, QWidget* parent)
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (!surChangement) {
-            return;
-        }
-        if (envelopper) {
-            envelopper(surChangement);
-        } else {
-            surChangement();
-        }
-    });
+    connect(this, &QScrollBar::valueChanged, this, &BarreDefilement::positionChangee);
 }
 
 void BarreDefilement::regler(const std::function<void()>& reglage) {
@@ -33,8 +25,8 @@ void BarreDefilement::regler(const std::function<void()>& reglage) {
         const QSignalBlocker bloqueur(this);
         reglage();
     }
-    if (value() != avant && surChangement) {
-        surChangement();
+    if (value() != avant) {
+        EmettreCommeUnAppel([this] { emit positionChangee(); });
     }
 }
 

@@ -7,12 +7,15 @@
 
 // Barre de défilement horizontale aux règles du programme : un maximum sous le
 // minimum est refusé (« Propriété barre de défilement hors limites »), le pas de page
-// est borné à 1…32767, et le gestionnaire de changement s'exécute aussitôt, imbriqué,
-// chaque fois que le code change la position (directement ou en abaissant le maximum).
+// est borné à 1…32767, et positionChangee() est émis à chaque changement de position ; quand
+// le code la change (directement ou en abaissant le maximum), les gestionnaires s'exécutent
+// aussitôt, imbriqués, et leur erreur lui revient (EmettreCommeUnAppel).
 // Un appui tenu (bouton de la souris, touche) prend fin dès qu'une boîte modale s'ouvre :
 // la répétition s'arrête, un clic donne au plus une boîte. La barre prend le focus au
 // clavier (tabulation et clic), et ses flèches gauche et droite vont dans leur sens.
 class BarreDefilement : public QScrollBar {
+    Q_OBJECT
+
 public:
     BarreDefilement(const QString& nomObjet, QWidget* parent);
 
@@ -21,8 +24,8 @@ public:
     void definirPosition(int position);
     void definirPasPage(int pas);
 
-    std::function<void()> surChangement;
-    std::function<void(const std::function<void()>&)> envelopper;
+signals:
+    void positionChangee();
 
 protected:
     // Curseur de taille fixe : il ne grandit pas avec le pas de page (sur un long spectre, un

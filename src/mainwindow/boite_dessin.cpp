@@ -1,10 +1,12 @@
 #include "mainwindow/boite_dessin.h"
 
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QtMath>
+#include <utility>
 
 BoiteDessin::BoiteDessin(const QString& nomObjet, QWidget* parent) : QWidget(parent) {
     setObjectName(nomObjet);
@@ -26,9 +28,9 @@ bool BoiteDessin::ajusterImage() {
     return true;
 }
 
-void BoiteDessin::imagePerdue() {
-    if (ajusterImage() && surImagePerdue) {
-        surImagePerdue();
+void BoiteDessin::verifierImage() {
+    if (ajusterImage()) {
+        emit imageRefaite();
     }
 }
 
@@ -60,7 +62,7 @@ void BoiteDessin::paintEvent(QPaintEvent*) {
     if (image_.devicePixelRatio() != devicePixelRatioF()) {
         // Densité changée sans événement d'écran : le tracé est refait hors de la peinture.
         QMetaObject::invokeMethod(
-            this, [this] { imagePerdue(); }, Qt::QueuedConnection);
+            this, [this] { verifierImage(); }, Qt::QueuedConnection);
     }
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
@@ -68,22 +70,25 @@ void BoiteDessin::paintEvent(QPaintEvent*) {
 }
 
 void BoiteDessin::resizeEvent(QResizeEvent*) {
-    imagePerdue();
+    verifierImage();
 }
 
 void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && surClic) {
-        surClic();
+    if (evenement->button() == Qt::LeftButton) {
+        emit clic();
     }
 }
 
 bool BoiteDessin::event(QEvent* evenement) {
     if (evenement->type() == QEvent::ScreenChangeInternal) {
-        imagePerdue(); // autre écran, peut-être d'une autre densité
+        verifierImage(); // autre écran, peut-être d'une autre densité
     }
-    if (evenement->type() == QEvent::ToolTip && surSurvol) {
+    if (evenement->type() == QEvent::ToolTip &&
+        isSignalConnected(QMetaMethod::fromSignal(&BoiteDessin::survolee))) {
         auto* aide = static_cast<QHelpEvent*>(evenement);
-        const QString texte = surSurvol(aide->pos());
+        infobulle_.clear();
+        emit survolee(aide->pos());
+        const QString texte = std::exchange(infobulle_, QString());
         if (texte.isEmpty()) {
             QToolTip::hideText();
             evenement->ignore();

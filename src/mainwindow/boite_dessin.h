@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 // Boîte de dessin : les commandes dessinent dans une image de sa taille en pixels de
 // l'écran (sa taille fois le rapport de pixels de l'écran), que la peinture recopie ; le
@@ -27,6 +26,8 @@ private:
 };
 
 class BoiteDessin : public QWidget {
+    Q_OBJECT
+
 public:
     explicit BoiteDessin(const QString& nomObjet, QWidget* parent = nullptr);
 
@@ -40,11 +41,16 @@ public:
     // Vrai quand la dernière peinture a montré le dernier tracé.
     bool ecranAJour() const { return versionPeinte_ == version_; }
 
-    std::function<void()> surClic;
-    // Texte de l'infobulle au point survolé (vide : pas d'infobulle).
-    std::function<QString(QPoint)> surSurvol;
+    // Texte de l'infobulle du survol en cours, donné par un gestionnaire de survolee()
+    // (vide : pas d'infobulle).
+    void definirInfobulle(const QString& texte) { infobulle_ = texte; }
+
+signals:
+    void clic(); // bouton gauche
+    // La souris s'arrête au point donné : un gestionnaire peut donner l'infobulle.
+    void survolee(QPoint point);
     // L'image a dû être refaite, vide : nouvelle taille, autre écran, autre densité.
-    std::function<void()> surImagePerdue;
+    void imageRefaite();
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -58,9 +64,10 @@ private:
     // Refait l'image vide si sa taille ou sa densité ne sont plus celles de la boîte ;
     // vrai si elle a été refaite.
     bool ajusterImage();
-    void imagePerdue();
+    void verifierImage();
 
     QImage image_;
+    QString infobulle_;
     long version_ = 0;
     long versionPeinte_ = 0;
 };

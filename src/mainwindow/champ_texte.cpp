@@ -1,12 +1,14 @@
 #include "mainwindow/champ_texte.h"
 
+#include "mainwindow/branchement.h"
+
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
 ChampTexte::ChampTexte(const QString& nomObjet, const QString& texteInitial, QWidget* parent)
     : QLineEdit(texteInitial, parent) {
     setObjectName(nomObjet);
-    connect(this, &QLineEdit::textChanged, this, [this] { lancer(surChangement); });
+    connect(this, &QLineEdit::textChanged, this, &ChampTexte::change);
 }
 
 void ChampTexte::definirTexte(const QString& texte) {
@@ -17,9 +19,7 @@ void ChampTexte::definirTexte(const QString& texte) {
         const QSignalBlocker bloqueur(this);
         setText(texte);
     }
-    if (surChangement) {
-        surChangement();
-    }
+    EmettreCommeUnAppel([this] { emit change(); });
 }
 
 bool ChampTexte::event(QEvent* evenement) {
@@ -32,17 +32,6 @@ bool ChampTexte::event(QEvent* evenement) {
 void ChampTexte::mousePressEvent(QMouseEvent* evenement) {
     QLineEdit::mousePressEvent(evenement);
     if (evenement->button() == Qt::LeftButton) {
-        lancer(surClic);
-    }
-}
-
-void ChampTexte::lancer(const std::function<void()>& gestionnaire) {
-    if (!gestionnaire) {
-        return;
-    }
-    if (envelopper) {
-        envelopper(gestionnaire);
-    } else {
-        gestionnaire();
+        emit clic();
     }
 }

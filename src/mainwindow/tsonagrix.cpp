@@ -72,10 +72,10 @@ void TSonagrix::creerControles() {
         std::make_unique<RedessinVues>(*vueTemporelle_, *vueFrequentielle_,
                                        [this](const std::function<void()>& f) { executer(f); });
     for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
-        b->surImagePerdue = [this] { redessin_->tempsPerdu(); };
+        brancher(b, &BoiteDessin::imageRefaite, [this] { redessin_->tempsPerdu(); });
     }
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
-        b->surImagePerdue = [this] { redessin_->frequencePerdue(); };
+        brancher(b, &BoiteDessin::imageRefaite, [this] { redessin_->frequencePerdue(); });
     }
 }
 
@@ -84,7 +84,7 @@ QAction* TSonagrix::action(QWidget* menu, const QString& nomObjet, const QString
     auto* entree = new QAction(legende, menu);
     entree->setObjectName(nomObjet);
     menu->addAction(entree);
-    connect(entree, &QAction::triggered, this, [this, commande] { executer(commande); });
+    brancher(entree, &QAction::triggered, commande);
     return entree;
 }
 
@@ -94,7 +94,7 @@ void TSonagrix::creerMenus() {
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichier1"));
     action(fichier, QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir signal (*.wav)"),
-           [this] { Ouvrir1Click(etat_, *this); });
+           [this] { ouvrir([this] { Ouvrir1Click(etat_, *this); }); });
     action(fichier, QStringLiteral("Enregistrer2"),
            QStringLiteral("Enregistrer &transformée (*.csv)"),
            [this] { commandes_.enregistrer(); });
@@ -107,15 +107,19 @@ void TSonagrix::creerMenus() {
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
-    CreerMenuAnalyse(*barre, {etat_.Fenetre, etat_.Echelle,
-                              [this](FenetreAnalyse f) {
-                                  executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
-                              },
-                              [this](EchelleModule e) {
-                                  executer([this, e] {
-                                      ChoisirEchelleModule(etat_, e, [this] { retracerModules(); });
-                                  });
-                              }});
+    QMenu* analyse = CreerMenuAnalyse(
+        *barre,
+        {etat_.Fenetre, etat_.Echelle,
+         [this](FenetreAnalyse f) {
+             executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+         },
+         [this](EchelleModule e) {
+             executer([this, e] { ChoisirEchelleModule(etat_, e, [this] { retracerModules(); }); });
+         }});
+    analyse->addSeparator();
+    action(analyse, QStringLiteral("Sonagramme1"), QStringLiteral("&Sonagramme"), [this] {
+        commandes_.montrerSonagramme();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -127,48 +131,46 @@ void TSonagrix::creerMenus() {
 }
 
 void TSonagrix::connecter() {
-    const auto enveloppe = [this](const std::function<void()>& f) { executer(f); };
-    for (ChampTexte* c : findChildren<ChampTexte*>()) {
-        c->envelopper = enveloppe;
-    }
-    Signaux->ScrollBar1->envelopper = enveloppe;
-    Fourier->ScrollBar2->envelopper = enveloppe;
-
     for (const Champ saisie : {Champ::Ana1, Champ::Expo}) {
-        champ(saisie)->surChangement = [this, gestionnaire = GestionnaireDeSaisie(saisie)] {
-            gestionnaire(etat_, *this);
-        };
+        brancher(
+            champ(saisie), &ChampTexte::change,
+            [this, gestionnaire = GestionnaireDeSaisie(saisie)] { gestionnaire(etat_, *this); });
     }
-    Signaux->Ana1->surClic = [this] { Ana1Click(etat_, *this); };
-    Signaux->Expo->surClic = [this] { ExpoClick(etat_, *this); };
-    Signaux->PremierPoint->surChangement = [this] { vueTemporelle_->PremierPointChange(); };
-    Signaux->DernierPoint->surChangement = [this] { vueTemporelle_->DernierPointChange(); };
-    Signaux->ScrollBar1->surChangement = [this] { vueTemporelle_->ScrollBar1Change(); };
-    Fourier->ScrollBar2->surChangement = [this] { vueFrequentielle_->ScrollBar2Change(); };
-    const auto tracerT = [this] { executer([this] { vueTemporelle_->TraceTemp(); }); };
-    Signaux->GraphTemp1->surClic = tracerT;
-    Signaux->GraphTemp2->surClic = tracerT;
-    const auto tracerF = [this] { executer([this] { vueFrequentielle_->TraceTFR(); }); };
+    brancher(Signaux->Ana1, &ChampTexte::clic, [this] { Ana1Click(etat_, *this); });
+    brancher(Signaux->Expo, &ChampTexte::clic, [this] { ExpoClick(etat_, *this); });
+    brancher(Signaux->PremierPoint, &ChampTexte::change,
+             [this] { vueTemporelle_->PremierPointChange(); });
+    brancher(Signaux->DernierPoint, &ChampTexte::change,
+             [this] { vueTemporelle_->DernierPointChange(); });
+    brancher(Signaux->ScrollBar1, &BarreDefilement::positionChangee,
+             [this] { vueTemporelle_->ScrollBar1Change(); });
+    brancher(Fourier->ScrollBar2, &BarreDefilement::positionChangee,
+             [this] { vueFrequentielle_->ScrollBar2Change(); });
+    for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
+        brancher(b, &BoiteDessin::clic, [this] { vueTemporelle_->TraceTemp(); });
+    }
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
-        b->surClic = tracerF;
+        brancher(b, &BoiteDessin::clic, [this] { vueFrequentielle_->TraceTFR(); });
     }
+    vueTemporelle_->apresTrace = [this] { commandes_.vueTemporelleTracee(); };
     connecterLectures();
-    connect(Fourier->LanceTFR, &QPushButton::clicked, this,
-            [this] { executer([this] { LanceTFRClick(etat_, *this, *espaceTFR_); }); });
+    brancher(Fourier->LanceTFR, &QPushButton::clicked,
+             [this] { LanceTFRClick(etat_, *this, *espaceTFR_); });
 }
 
 void TSonagrix::connecterLectures() {
     // Lectures au survol : rien d'autre ne change, ni tracé ni barre d'état.
     for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
-        b->surSurvol = [this](QPoint p) { return SurvolTemps(etat_, p.x()); };
+        brancher(b, &BoiteDessin::survolee,
+                 [this, b](QPoint p) { b->definirInfobulle(SurvolTemps(etat_, p.x())); });
     }
     const std::pair<BoiteDessin*, int> frequences[] = {
         {Fourier->Module1, 1}, {Fourier->Phase1, 1}, {Fourier->Module2, 2}, {Fourier->Phase2, 2}};
     for (const auto& [boite, canal] : frequences) {
-        boite->surSurvol = [this, canal = canal](QPoint p) {
-            return SurvolFrequence(etat_, canal, p.x(), Fourier->Module1->width(),
-                                   Fourier->ScrollBar2->value());
-        };
+        brancher(boite, &BoiteDessin::survolee, [this, boite = boite, canal = canal](QPoint p) {
+            boite->definirInfobulle(SurvolFrequence(etat_, canal, p.x(), Fourier->Module1->width(),
+                                                    Fourier->ScrollBar2->value()));
+        });
     }
 }
 
@@ -185,7 +187,18 @@ void TSonagrix::ordreTabulation() {
 }
 
 void TSonagrix::ouvrirChemin(const QString& chemin) {
-    executer([this, &chemin] { OuvrirChemin(etat_, *this, chemin); });
+    executer([this, &chemin] { ouvrir([this, &chemin] { OuvrirChemin(etat_, *this, chemin); }); });
+}
+
+void TSonagrix::ouvrir(const std::function<void()>& commande) {
+    // Même une ouverture interrompue par une erreur a pu changer le signal.
+    try {
+        commande();
+    } catch (...) {
+        commandes_.signalOuvert();
+        throw;
+    }
+    commandes_.signalOuvert();
 }
 
 void TSonagrix::executer(const std::function<void()>& commande) {

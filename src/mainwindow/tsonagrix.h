@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/barre_etat.h"
+#include "mainwindow/branchement.h"
 #include "mainwindow/groupe_fichiers.h"
 #include "mainwindow/groupe_fourier.h"
 #include "mainwindow/groupe_signaux.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <type_traits>
 
 struct EtatAnalyse;
 struct EspaceTFR;
@@ -27,6 +29,22 @@ public:
 
     // Exécute une entrée appelée par Qt : une erreur s'affiche, le programme continue.
     void executer(const std::function<void()>& commande);
+    // Le seul branchement d'un gestionnaire sur un signal d'un contrôle ou d'une entrée de
+    // menu : il passe par le rapport général d'erreurs (ExecuterGestionnaire). Le gestionnaire
+    // reçoit les arguments du signal, ou aucun.
+    template <class Emetteur, class Classe, class... Arguments, class Gestionnaire>
+    void brancher(Emetteur* emetteur, void (Classe::*signal)(Arguments...),
+                  Gestionnaire gestionnaire) {
+        connect(emetteur, signal, this, [this, gestionnaire](Arguments... arguments) {
+            ExecuterGestionnaire(dialogues_, [&] {
+                if constexpr (std::is_invocable_v<Gestionnaire, Arguments...>) {
+                    gestionnaire(arguments...);
+                } else {
+                    gestionnaire();
+                }
+            });
+        });
+    }
     // Commande d'ouverture sur un chemin donné (argument, fichier déposé), sans la boîte.
     void ouvrirChemin(const QString& chemin);
 
@@ -68,6 +86,8 @@ private:
     QAction* action(QWidget* menu, const QString& nomObjet, const QString& legende,
                     const std::function<void()>& commande);
     void Imprimer1Click();
+    // Une commande d'ouverture, puis les autres vues du signal prévenues.
+    void ouvrir(const std::function<void()>& commande);
     // Vues du module et image des résultats, après un changement d'échelle.
     void retracerModules();
 

@@ -86,6 +86,9 @@ void VueTemporelle::TraceTemp() {
     if (!silencieux_) {
         fenetre_.panneau(1, QStringLiteral("Tracé temporel terminé."));
     }
+    if (apresTrace) {
+        apresTrace();
+    }
 }
 
 void VueTemporelle::redessiner() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class BarreDefilement;
 class BoiteDessin;
@@ -35,6 +36,9 @@ public:
 
     // Nombre de tracés complets des vues depuis la création (mesures et tests).
     long traces() const { return traces_; }
+
+    // Appelé à la fin de chaque tracé complet : les autres vues du signal suivent.
+    std::function<void()> apresTrace;
 
 private:
     // Dernière trame montrée : DebutVue + 1 + LargeurVue1, ou la dernière trame d'un signal

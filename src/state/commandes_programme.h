@@ -18,4 +18,9 @@ public:
     virtual void indexAide() = 0;           // « Index de l'aide »
     virtual void sommaireAide() = 0;        // « Sommaire de l'aide »
     virtual void aideContextuelle() = 0;    // touche F1
+    virtual void montrerSonagramme() = 0;   // « &Sonagramme »
+    // Après chaque commande d'ouverture, réussie ou non : les vues du signal suivent.
+    virtual void signalOuvert() = 0;
+    // Après chaque tracé de la vue temporelle (défilement, intervalle, ouverture).
+    virtual void vueTemporelleTracee() = 0;
 };

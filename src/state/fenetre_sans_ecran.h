@@ -30,6 +30,9 @@ private:
         void indexAide() override {}
         void sommaireAide() override {}
         void aideContextuelle() override {}
+        void montrerSonagramme() override {}
+        void signalOuvert() override {}
+        void vueTemporelleTracee() override {}
     };
     CommandesSansEffet sansEffet_;
 };

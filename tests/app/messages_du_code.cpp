@@ -508,7 +508,8 @@ QString ReduireBlancs(const QString& texte) {
 }
 
 const QStringList& Infobulles() {
-    static const QStringList noms{QStringLiteral("SurvolTemps"), QStringLiteral("SurvolFrequence")};
+    static const QStringList noms{QStringLiteral("SurvolTemps"), QStringLiteral("SurvolFrequence"),
+                                  QStringLiteral("SurvolSonagramme")};
     return noms;
 }
 
@@ -519,6 +520,8 @@ const QStringList& FonctionsQuiMontrent() {
         // Barre d'état : panneaux et jauge ; infobulles des vues.
         QStringLiteral("panneau"), QStringLiteral("afficherProgression"),
         QStringLiteral("SurvolTemps"), QStringLiteral("SurvolFrequence"),
+        // Lecture sous le pointeur et message de la fenêtre du sonagramme.
+        QStringLiteral("SurvolSonagramme"), QStringLiteral("afficherMessage"),
         // Échecs montrés par le rapport général d'erreurs.
         QStringLiteral("ErreurSignalee"),
         // Sorties de sonagrix-lot (sa fonction d'écriture des messages) et du programme

@@ -20,7 +20,8 @@ struct MessageDuCode {
 // paramètres (les raccourcis du lecteur WAVE, par exemple) s'y ajoutent d'elles-mêmes.
 const QStringList& FonctionsQuiMontrent();
 
-// Parmi elles, celles dont le texte rendu est montré tel quel dans une infobulle.
+// Parmi elles, celles dont le texte rendu est montré tel quel (infobulle, lecture sous le
+// pointeur).
 const QStringList& Infobulles();
 
 // Tous les textes passés à ces fonctions dans les fichiers .cpp et .h sous racine :

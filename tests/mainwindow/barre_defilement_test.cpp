@@ -11,7 +11,8 @@
 TEST(BarreDefilement, GestionnaireImbriqueEtBornes) {
     BarreDefilement barre(QStringLiteral("ScrollBar1"), nullptr);
     std::vector<int> vues;
-    barre.surChangement = [&] { vues.push_back(barre.value()); };
+    QObject::connect(&barre, &BarreDefilement::positionChangee,
+                     [&] { vues.push_back(barre.value()); });
     barre.definirMaximum(1000);
     barre.definirPosition(500);
     barre.definirPosition(500);

@@ -187,6 +187,11 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Données"),
                                   QStringLiteral("&Analyse"), QStringLiteral("Im&primer"),
                                   QStringLiteral("Aide")}));
+    // Le sonagramme, seule entrée à raccourci : Ctrl+G.
+    auto* sonagramme = f.findChild<QAction*>(QStringLiteral("Sonagramme1"));
+    ASSERT_NE(sonagramme, nullptr);
+    EXPECT_EQ(sonagramme->text(), QStringLiteral("&Sonagramme"));
+    EXPECT_EQ(sonagramme->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
 TEST(FenetrePrincipale, BarreDEtatATroisPanneaux) {

@@ -58,8 +58,10 @@ TEST(MenuAnalyse, SousMenusExclusifsCochesAuDepart) {
     for (QAction* a : analyse->actions()) {
         sousMenus << a->text();
     }
+    // Puis, après un séparateur, le sonagramme.
     EXPECT_EQ(sousMenus, (QStringList{QStringLiteral("&Fenêtre d'analyse"),
-                                      QStringLiteral("É&chelle du module")}));
+                                      QStringLiteral("É&chelle du module"), QString(),
+                                      QStringLiteral("&Sonagramme")}));
     for (const char* nom : {"Rectangulaire1", "Lineaire1"}) {
         EXPECT_TRUE(Action(p, nom)->isChecked()) << nom;
     }

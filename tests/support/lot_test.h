@@ -8,6 +8,8 @@
 
 #include "rendu/enregistrer_image.h"
 #include "rendu/rendu_resultat.h"
+#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/rendu_sonagramme.h"
 
 #include <QStringList>
 
@@ -19,13 +21,22 @@ struct Lot {
 };
 
 // Les tests lient le rendu : le lot y dessine sans charger son module.
-inline QByteArray DessinDirectLot(const EtatAnalyse& etat, const TextesResultat& textes,
-                                  FormatImage format) {
-    return OctetsImage(DessinerResultat(etat, textes), format);
+inline const ModuleDessin* DessinDirectLot() {
+    static const ModuleDessin dessin{
+        VersionModuleDessin, nullptr,
+        [](const EtatAnalyse& etat, const TextesResultat& textes, FormatImage format) {
+            return OctetsImage(DessinerResultat(etat, textes), format);
+        },
+        &PreparerPoliceAxes,
+        [](const Sonagramme& s, QChar separateur, FormatImage format) {
+            return OctetsImageSonagramme(
+                DessinerSonagramme(s, TailleImageLot(s), Palette::Couleurs, separateur), format);
+        }};
+    return &dessin;
 }
 
 inline Lot ExecuterLotTest(const QStringList& arguments) {
-    FixerDessinLot(&DessinDirectLot);
+    FixerDessinLot(DessinDirectLot());
     QString erreur;
     const auto options = LireOptionsLot(arguments, erreur);
     Lot lot;
