@@ -1,5 +1,6 @@
 #include "mainwindow/tsonagrix.h"
 
+#include "demarrage/police_traduction.h"
 #include "fourier/choix_analyse.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/moteur_tfr.h"
@@ -26,9 +27,7 @@ TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues, CommandesProgramme
     setObjectName(QStringLiteral("Sonagrix"));
     setWindowTitle(QStringLiteral("Sonagrix V1.02"));
     setWindowIcon(IconeSonagrix());
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PoliceDuProgramme());
     creerControles();
     creerMenus();
     connecter();
