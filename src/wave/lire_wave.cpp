@@ -4,10 +4,10 @@
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 #include "wave/codage_echantillons.h"
-#include "wave/decodage_echantillons.h"
 #include "wave/echantillon_flottant.h"
 #include "wave/entete_wave.h"
 #include "wave/lecteur_octets.h"
+#include "wave/lecture_trames.h"
 #include "wave/longueur_flux.h"
 #include "wave/parcours_sections.h"
 
@@ -15,18 +15,6 @@
 #include <optional>
 
 namespace {
-
-// Échantillon d'Octets octets lu comme entier, ou comme flottant ramené à l'échelle de 24 bits.
-template <int Octets, bool Flottant> EchantillonConverti Decoder(const uint8_t* o) {
-    if constexpr (!Flottant) {
-        return {DecoderEchantillon<Octets>(o), DefautFlottant::Aucun};
-    } else if constexpr (Octets == 4) {
-        return EchantillonDepuisFlottant<false>(Flottant32(o));
-    } else {
-        static_assert(Octets == 8);
-        return EchantillonDepuisFlottant<true>(Flottant64(o));
-    }
-}
 
 QString NonRespecte() {
     return QStringLiteral("Erreur : format WAVE non respecté !");
@@ -86,9 +74,6 @@ private:
     void calculerVolume();
     void calculerDuree();
     void lireDonnees();
-    template <int Octets, bool Flottant> void lireSelonVoies();
-    template <int Octets, bool Flottant, bool Stereo> void lireTrames();
-    void refuserFlottant(int32_t trame, DefautFlottant defaut);
 
     LecteurOctets lecteur_;
     EtatAnalyse& etat_;
@@ -340,84 +325,18 @@ void LectureWave::calculerDuree() {
     message(duree);
 }
 
-template <int Octets, bool Flottant, bool Stereo> void LectureWave::lireTrames() {
-    const int32_t n = etat_.NbPoints;
-    const QString libelle = QStringLiteral("lues :");
-    uint8_t octets[Octets];
-    const float total = static_cast<float>(n);
-    for (int32_t j = 1; j <= n; ++j) {
-        // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
-        // précision étendue arrondi ensuite, sans division x87 à chaque trame.
-        fenetre_.afficherProgression(libelle, static_cast<float>(j) / total);
-        for (uint8_t& o : octets) {
-            o = lecteur_.lireOctet();
-        }
-        const EchantillonConverti e1 = Decoder<Octets, Flottant>(octets);
-        if constexpr (Flottant) {
-            if (e1.defaut != DefautFlottant::Aucun) {
-                refuserFlottant(j, e1.defaut);
-                return;
-            }
-        }
-        etat_.Canal1[j] = e1.valeur;
-        etat_.Max1 = std::max(etat_.Max1, e1.valeur);
-        if constexpr (Stereo) {
-            for (uint8_t& o : octets) {
-                o = lecteur_.lireOctet();
-            }
-            const EchantillonConverti e2 = Decoder<Octets, Flottant>(octets);
-            if constexpr (Flottant) {
-                if (e2.defaut != DefautFlottant::Aucun) {
-                    refuserFlottant(j, e2.defaut);
-                    return;
-                }
-            }
-            etat_.Canal2[j] = e2.valeur;
-            etat_.Max2 = std::max(etat_.Max2, e2.valeur);
-        }
-    }
-}
-
-// Un échantillon que l'état ne peut pas garder arrête la lecture à sa trame.
-void LectureWave::refuserFlottant(int32_t trame, DefautFlottant defaut) {
-    avertir(defaut == DefautFlottant::NonFini ? MessageFlottantNonFini(trame)
-                                              : MessageFlottantHorsEtendue(trame));
-    etat_.SignalValide = false;
-}
-
-template <int Octets, bool Flottant> void LectureWave::lireSelonVoies() {
-    if (etat_.NbVoies == 2) {
-        lireTrames<Octets, Flottant, true>();
-    } else {
-        lireTrames<Octets, Flottant, false>();
-    }
-}
-
 void LectureWave::lireDonnees() {
     etape(QStringLiteral("Lecture des données"));
     etat_.Max1 = 0;
     etat_.Max2 = 0;
     if (codage_.sorte != Codage::Sorte::Aucun) {
-        const bool flottant = codage_.sorte == Codage::Sorte::Flottant;
-        switch (flottant ? -codage_.octets : codage_.octets) {
-        case 1:
-            lireSelonVoies<1, false>();
-            break;
-        case 2:
-            lireSelonVoies<2, false>();
-            break;
-        case 3:
-            lireSelonVoies<3, false>();
-            break;
-        case 4:
-            lireSelonVoies<4, false>();
-            break;
-        case -4:
-            lireSelonVoies<4, true>();
-            break;
-        default:
-            lireSelonVoies<8, true>();
-            break;
+        // Un échantillon que l'état ne peut pas garder arrête la lecture à sa trame.
+        if (const std::optional<TrameRefusee> refus =
+                LireTrames(lecteur_, codage_, etat_, fenetre_)) {
+            avertir(refus->defaut == DefautFlottant::NonFini
+                        ? MessageFlottantNonFini(refus->trame)
+                        : MessageFlottantHorsEtendue(refus->trame));
+            etat_.SignalValide = false;
         }
         fenetre_.terminerProgression();
     }
