@@ -122,7 +122,10 @@ void TSonagrix::creerMenus() {
         *barre,
         {etat_.Fenetre, etat_.Echelle,
          [this](FenetreAnalyse f) {
-             executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+             executer([this, f] {
+                 // La bande des vues temporelles montre sa forme.
+                 ChoisirFenetreAnalyse(etat_, *this, f, [this] { vueTemporelle_->redessiner(); });
+             });
          },
          [this](EchelleModule e) {
              executer([this, e] { ChoisirEchelleModule(etat_, e, [this] { retracerModules(); }); });
