@@ -65,11 +65,13 @@ void CurseurTemporel::montrerCurseur(int32_t trame) {
     // Sous une boîte modale, la vue ne bouge pas : une commande peut y attendre sa réponse.
     if (QApplication::activeModalWidget() == nullptr) {
         if (const std::optional<int32_t> decalage =
-                DefilementPourCurseur(trame, etat_.DebutVue, etat_.LargeurVue1, barre_.maximum())) {
+                DefilementPourCurseur(trame, etat_.DebutVue, etat_.LargeurVue1, barre_.maximum(),
+                                      etat_.TramesParColonne)) {
             barre_.definirPosition(*decalage);
         }
     }
-    const std::optional<int> colonne = ColonneCurseur(trame, etat_.DebutVue, etat_.LargeurVue1);
+    const std::optional<int> colonne =
+        ColonneCurseur(trame, etat_.DebutVue, etat_.LargeurVue1, etat_.TramesParColonne);
     trait1_->placer(colonne);
     trait2_->placer(etat_.NbVoies == 2 ? colonne : std::nullopt);
     placerSurSonagramme(trame);
