@@ -11,6 +11,6 @@ TEST(CurseurZoom, ColonneEtDefilementALEchelleDeLaVue) {
     EXPECT_EQ(ColonneCurseur(362 * 64, 0, 361, 64), 371);
     EXPECT_EQ(ColonneCurseur(362 * 64 + 1, 0, 361, 64), std::nullopt);
     EXPECT_EQ(ColonneCurseur(100, 100, 361, 8), std::nullopt);
-    EXPECT_EQ(DefilementPourCurseur(20000, 0, 361, 100000, 64), std::nullopt);
-    EXPECT_EQ(DefilementPourCurseur(30000, 0, 361, 100000, 64), 29999);
+    EXPECT_EQ(DefilementPourCurseur(20000, 0, 361, 64, 100000), std::nullopt);
+    EXPECT_EQ(DefilementPourCurseur(30000, 0, 361, 64, 100000), 29999);
 }
