@@ -291,8 +291,9 @@ std::vector<CasFichier> TableDesFichiers() {
                  0,
                  {}});
 
+    // Une balise qui ne dit pas ce qu'est le fichier : le message général.
     DescriptionWave rifx = Description(2, 16, stereo);
-    rifx.balRiff = "RIFX";
+    rifx.balRiff = "RIFZ";
     t.push_back({"pas RIFF",
                  rifx,
                  false,
