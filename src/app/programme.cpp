@@ -3,6 +3,8 @@
 #include "app/commande_quitter.h"
 #include "app/commandes_aide.h"
 #include "app/initialise.h"
+#include "ecoute/curseur_temporel.h"
+#include "ecoute/ecoute.h"
 #include "fenetre_sonagramme/tsonagramme.h"
 #include "mainwindow/tsonagrix.h"
 #include "results/commande_enregistrer.h"
@@ -10,6 +12,7 @@
 #include "results/tgraph_resultat.h"
 #include "state/etat_analyse.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
@@ -21,6 +24,12 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     graphResultat_ = std::make_unique<TGraphResultat>(*etat_, *sonagrix_);
     sonagramme_ = std::make_unique<TSonagramme>(*etat_, *sonagrix_);
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
+    GroupeSignaux& signaux = sonagrix_->signaux();
+    curseur_ = std::make_unique<CurseurTemporel>(*etat_, *signaux.GraphTemp1, *signaux.GraphTemp2,
+                                                 *signaux.ScrollBar1);
+    ecoute_ = std::make_unique<Ecoute>(*etat_, *sonagrix_, *curseur_);
+    auto* arreter = sonagrix_->findChild<QAction*>(QStringLiteral("ArreterEcoute"));
+    ecoute_->surEnCours = [arreter](bool enCours) { arreter->setEnabled(enCours); };
 }
 
 Programme::~Programme() = default;
@@ -66,6 +75,18 @@ void Programme::sommaireAide() {
 
 void Programme::aideContextuelle() {
     aide_->AideContextuelle();
+}
+
+void Programme::ecouterIntervalle() {
+    ecoute_->ecouterIntervalle();
+}
+
+void Programme::ecouterSignal() {
+    ecoute_->ecouterSignal();
+}
+
+void Programme::arreterEcoute() {
+    ecoute_->arreter();
 }
 
 void Programme::montrerSonagramme() {

@@ -13,6 +13,8 @@ class TSonagrix;
 class TGraphResultat;
 class TSonagramme;
 class AideSonagrix;
+class CurseurTemporel;
+class Ecoute;
 
 // Le programme assemblé : l'état unique, la fenêtre principale (initialisée pendant
 // sa création) puis la fenêtre de résultats cachée ; il réalise les commandes que la fenêtre
@@ -26,6 +28,8 @@ public:
     EtatAnalyse& etat() { return *etat_; }
     TSonagrix& sonagrix() { return *sonagrix_; }
     TGraphResultat& graphResultat() { return *graphResultat_; }
+    Ecoute& ecoute() { return *ecoute_; }
+    CurseurTemporel& curseurEcoute() { return *curseur_; }
     TSonagramme& sonagramme() { return *sonagramme_; }
     // Nombre de demandes de fin reçues (la fin elle-même est celle de la boucle Qt).
     int demandesDeFin() const { return demandesDeFin_; }
@@ -41,6 +45,9 @@ private:
     void indexAide() override;
     void sommaireAide() override;
     void aideContextuelle() override;
+    void ecouterIntervalle() override;
+    void ecouterSignal() override;
+    void arreterEcoute() override;
     void montrerSonagramme() override;
     void signalOuvert() override;
     void vueTemporelleTracee() override;
@@ -49,7 +56,10 @@ private:
     std::unique_ptr<TSonagrix> sonagrix_;
     std::unique_ptr<TGraphResultat> graphResultat_;
     std::unique_ptr<TSonagramme> sonagramme_;
-    AideSonagrix* aide_ = nullptr;         // enfant de la fenêtre principale, détruite avec elle
+    AideSonagrix* aide_ = nullptr; // enfant de la fenêtre principale, détruite avec elle
+    // Détruits avant la fenêtre, dont le curseur se sert.
+    std::unique_ptr<CurseurTemporel> curseur_;
+    std::unique_ptr<Ecoute> ecoute_;
     BoiteEnregistrerSous enregistrerSous_; // dernier nom choisi pour la transformée
     int demandesDeFin_ = 0;
 };

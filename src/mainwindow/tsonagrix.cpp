@@ -107,6 +107,18 @@ void TSonagrix::creerMenus() {
     donnees->setObjectName(QStringLiteral("Donnes1"));
     action(donnees, QStringLiteral("ExporterBMP"), QStringLiteral("E&xporter BMP"),
            [this] { commandes_.exporterBmp(); });
+    donnees->addSeparator();
+    action(donnees, QStringLiteral("EcouterIntervalle"), QStringLiteral("É&couter l'intervalle"),
+           [this] { commandes_.ecouterIntervalle(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action(donnees, QStringLiteral("EcouterSignal"), QStringLiteral("Écouter le &signal"),
+           [this] { commandes_.ecouterSignal(); });
+    // Échap n'arrête que pendant l'écoute : l'entrée n'est active qu'alors.
+    QAction* arreter =
+        action(donnees, QStringLiteral("ArreterEcoute"), QStringLiteral("&Arrêter l'écoute"),
+               [this] { commandes_.arreterEcoute(); });
+    arreter->setShortcut(QKeySequence(Qt::Key_Escape));
+    arreter->setEnabled(false);
     QMenu* analyse = CreerMenuAnalyse(
         *barre,
         {etat_.Fenetre, etat_.Echelle,

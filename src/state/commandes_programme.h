@@ -23,4 +23,7 @@ public:
     virtual void signalOuvert() = 0;
     // Après chaque tracé de la vue temporelle (défilement, intervalle, ouverture).
     virtual void vueTemporelleTracee() = 0;
+    virtual void ecouterIntervalle() = 0; // « É&couter l'intervalle »
+    virtual void ecouterSignal() = 0;     // « Écouter le &signal »
+    virtual void arreterEcoute() = 0;     // « &Arrêter l'écoute »
 };

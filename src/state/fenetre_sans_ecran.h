@@ -33,6 +33,9 @@ private:
         void montrerSonagramme() override {}
         void signalOuvert() override {}
         void vueTemporelleTracee() override {}
+        void ecouterIntervalle() override {}
+        void ecouterSignal() override {}
+        void arreterEcoute() override {}
     };
     CommandesSansEffet sansEffet_;
 };
