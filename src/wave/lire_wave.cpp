@@ -204,6 +204,7 @@ void LectureWave::lireProfondeur() {
     const Profondeur profondeur =
         ProfondeurDe(famille_, etat_.BitsEch, etat_.NbVoies, etat_.AlignBloc);
     codage_ = profondeur.codage;
+    etat_.BitsEchelle = codage_.sorte == Codage::Sorte::Flottant ? 24 : 8 * codage_.octets;
     champ(Champ::Dyn, profondeur.dynamique);
     if (!profondeur.refus.isEmpty()) {
         avertir(profondeur.refus);

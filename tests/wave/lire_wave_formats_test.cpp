@@ -206,6 +206,31 @@ TEST(LireWave, ConteneursFlottantsEtProfondeursRefusees) {
     }
 }
 
+// La pleine échelle des valeurs gardées, dont se servent l'écoute et le sonagramme : celle du
+// conteneur, pas celle des bits annoncés ; celle du 24 bits pour un flottant.
+TEST(LireWave, PleineEchelleDesValeursGardees) {
+    const std::vector<CasFichier> conteneurs = CasConteneurs();
+    const std::vector<CasFichier> flottants = CasFlottants();
+    const struct {
+        const CasFichier& cas;
+        int32_t bitsEch;
+        int32_t bitsEchelle;
+    } attendus[] = {
+        {conteneurs[0], 12, 16}, {conteneurs[1], 20, 24}, {conteneurs[2], 20, 32},
+        {flottants[0], 32, 24},  {flottants[1], 64, 24},
+    };
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(a.cas.nom);
+        Lecture l(a.cas.description);
+        EXPECT_EQ(l.etat->BitsEch, a.bitsEch);
+        EXPECT_EQ(l.etat->BitsEchelle, a.bitsEchelle);
+    }
+    for (const uint16_t bits : {8, 16, 24, 32}) {
+        Lecture l(DescriptionWave::Canonique(1, bits, 8000));
+        EXPECT_EQ(l.etat->BitsEchelle, bits);
+    }
+}
+
 // Un codage compressé ne donne qu'une boîte : ce qu'il est et comment le convertir.
 TEST(LireWave, CodageCompresseUneSeuleBoite) {
     DescriptionWave ima = DescriptionWave::Canonique(1, 4, 8000);
