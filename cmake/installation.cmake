@@ -5,7 +5,7 @@ install(TARGETS sonagrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET sonagrix-lot)
   install(TARGETS sonagrix-lot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-set(partage ${CMAKE_INSTALL_DATADIR}/sonagrix)
+set(partage ${CMAKE_INSTALL_DATADIR}/${SONAGRIX_DOSSIER_DONNEES})
 install(FILES ${PROJECT_SOURCE_DIR}/aide/Sonag102.hlp DESTINATION ${partage})
 install(FILES ${SONAGRIX_ECHANTILLONS} ${PROJECT_SOURCE_DIR}/aide/Sonag102.hlp
   DESTINATION ${partage}/exemples)

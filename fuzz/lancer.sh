@@ -11,7 +11,7 @@ duree="${SONAGRIX_DUREE_FUZZ:-60}"
 
 export CC=clang-14 CXX=clang++-14
 cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONAGRIX_FUZZ=ON -DSONAGRIX_TESTS=OFF -DSONAGRIX_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONAGRIX_FUZZ=ON -DBUILD_TESTING=OFF -DSONAGRIX_BENCH=OFF
 cmake --build "$construction" --target lecteur_wave_fuzz
 fuzzeur="$construction/fuzz/lecteur_wave_fuzz"
 

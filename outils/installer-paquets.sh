@@ -9,7 +9,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream
-  dpkg-dev file clang-format gdb
+  dpkg-dev file clang-format gdb libc-l10n
   sox libfftw3-dev zlib1g-dev
 )
 manquants=()

@@ -2,6 +2,7 @@
 #include "app/apres_exposition.h"
 #include "app/ligne_commande.h"
 #include "app/programme.h"
+#include "demarrage/arguments.h"
 #include "demarrage/environnement.h"
 #include "demarrage_fenetre/preparer_application.h"
 #include "mainwindow/dialogues_qt.h"
@@ -9,22 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-
-namespace {
-
-QStringList Arguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QFile::decodeName(argv[i]);
-    }
-    return arguments;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    const LigneCommande ligne = LireLigneCommande(Arguments(argc, argv));
+    const LigneCommande ligne = LireLigneCommande(ArgumentsDuProgramme(argc, argv));
     if (ligne.action != LigneCommande::Action::Lancer) {
         return RepondreSansFenetre(ligne);
     }

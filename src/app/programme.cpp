@@ -26,7 +26,7 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
     GroupeSignaux& signaux = sonagrix_->signaux();
     curseur_ = std::make_unique<CurseurTemporel>(*etat_, *signaux.GraphTemp1, *signaux.GraphTemp2,
-                                                 *signaux.ScrollBar1);
+                                                 *signaux.ScrollBar1, sonagramme_->vue());
     ecoute_ = std::make_unique<Ecoute>(*etat_, *sonagrix_, *curseur_);
     auto* arreter = sonagrix_->findChild<QAction*>(QStringLiteral("ArreterEcoute"));
     ecoute_->surEnCours = [arreter](bool enCours) { arreter->setEnabled(enCours); };

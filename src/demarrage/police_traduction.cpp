@@ -6,13 +6,17 @@
 #include <QTranslator>
 
 void PreparerPoliceEtTraduction() {
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
-    QGuiApplication::setFont(police);
+    QGuiApplication::setFont(PoliceDuProgramme());
     // Enfant de l'application : retirée et détruite avec elle.
     auto* traduction = new QTranslator(QCoreApplication::instance());
     if (traduction->load(QStringLiteral("qtbase_fr"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(traduction);
     }
+}
+
+QFont PoliceDuProgramme() {
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(11);
+    return police;
 }

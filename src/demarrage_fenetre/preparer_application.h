@@ -6,5 +6,6 @@
 // voient l'application comme l'utilisateur : à appeler une fois l'application créée.
 
 // Style classique des fenêtres (titres des groupes sur leur cadre, reliefs des panneaux),
-// puis police et traduction. Demande une QApplication.
+// réglages des boîtes de fichiers propres au processus, puis police et traduction. Demande une
+// QApplication.
 void PreparerApplication();

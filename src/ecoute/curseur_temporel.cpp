@@ -1,13 +1,17 @@
 #include "ecoute/curseur_temporel.h"
 
 #include "ecoute/suivi_curseur.h"
+#include "fenetre_sonagramme/vue_sonagramme.h"
 #include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
+#include "sonagramme/calcul_sonagramme.h"
+#include "sonagramme/geometrie_sonagramme.h"
 #include "state/etat_analyse.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <cmath>
 
 TraitCurseur::TraitCurseur(QWidget& vue) : QWidget(&vue) {
     setObjectName(vue.objectName() + QStringLiteral("Curseur"));
@@ -17,10 +21,11 @@ TraitCurseur::TraitCurseur(QWidget& vue) : QWidget(&vue) {
     hide();
 }
 
-void TraitCurseur::placer(std::optional<int> colonne) {
-    if (colonne == colonne_) {
+void TraitCurseur::placer(std::optional<int> colonne, const QList<QRect>& zones) {
+    if (colonne == colonne_ && zones == zones_) {
         return;
     }
+    zones_ = zones;
     // Seules les deux colonnes changées sont repeintes, la vue dessous comprise.
     if (colonne_) {
         update(*colonne_, 0, 1, height());
@@ -41,16 +46,20 @@ bool TraitCurseur::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void TraitCurseur::paintEvent(QPaintEvent*) {
-    if (colonne_) {
-        QPainter peintre(this);
-        peintre.fillRect(*colonne_, 0, 1, height(), QColor(0, 0, 255));
+    if (!colonne_) {
+        return;
+    }
+    QPainter peintre(this);
+    const QRect trait(*colonne_, 0, 1, height());
+    for (const QRect& zone : zones_.isEmpty() ? QList<QRect>{rect()} : zones_) {
+        peintre.fillRect(trait & zone, QColor(0, 0, 255));
     }
 }
 
 CurseurTemporel::CurseurTemporel(EtatAnalyse& etat, BoiteDessin& vue1, BoiteDessin& vue2,
-                                 BarreDefilement& barre)
-    : etat_(etat), barre_(barre), trait1_(new TraitCurseur(vue1)), trait2_(new TraitCurseur(vue2)) {
-}
+                                 BarreDefilement& barre, VueSonagramme& sonagramme)
+    : etat_(etat), barre_(barre), sonagramme_(sonagramme), trait1_(new TraitCurseur(vue1)),
+      trait2_(new TraitCurseur(vue2)), trait3_(new TraitCurseur(sonagramme)) {}
 
 void CurseurTemporel::montrerCurseur(int32_t trame) {
     // Sous une boîte modale, la vue ne bouge pas : une commande peut y attendre sa réponse.
@@ -63,9 +72,29 @@ void CurseurTemporel::montrerCurseur(int32_t trame) {
     const std::optional<int> colonne = ColonneCurseur(trame, etat_.DebutVue, etat_.LargeurVue1);
     trait1_->placer(colonne);
     trait2_->placer(etat_.NbVoies == 2 ? colonne : std::nullopt);
+    placerSurSonagramme(trame);
+}
+
+void CurseurTemporel::placerSurSonagramme(int32_t trame) {
+    // Le sonagramme montré doit être celui du signal chargé (pas un calcul périmé).
+    const Sonagramme* s = sonagramme_.sonagramme();
+    if (s == nullptr || s->freqEchant != etat_.FreqEchant || s->nbEch != etat_.NbPoints ||
+        s->freqEchant <= 0) {
+        trait3_->placer(std::nullopt);
+        return;
+    }
+    const GeometrieSonagramme g = sonagramme_.geometrie();
+    // Milieu de la trame, qui occupe de (trame − 1) / Fe à trame / Fe.
+    const double x = AbscisseDeTemps(g, *s, (trame - 0.5) / s->freqEchant);
+    QList<QRect> bandes;
+    for (int v = 0; v < g.voies; ++v) {
+        bandes << g.bandes[static_cast<std::size_t>(v)];
+    }
+    trait3_->placer(static_cast<int>(std::lround(x)), bandes);
 }
 
 void CurseurTemporel::cacherCurseur() {
     trait1_->placer(std::nullopt);
     trait2_->placer(std::nullopt);
+    trait3_->placer(std::nullopt);
 }

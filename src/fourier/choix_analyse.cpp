@@ -29,7 +29,8 @@ QString LibelleFenetre(FenetreAnalyse fenetre) {
     return QStringLiteral("fenêtre ") + Qualificatif(fenetre);
 }
 
-void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse choix) {
+void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse choix,
+                           const std::function<void()>& retracer) {
     if (choix == etat.Fenetre) {
         return;
     }
@@ -38,6 +39,7 @@ void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse c
     if (etat.SignalValide) {
         fenetre.effacerVuesFrequence();
     }
+    retracer();
     EcrireTrace(etat, QStringLiteral(" : choix de la fenêtre d'analyse ") + Qualificatif(choix));
 }
 

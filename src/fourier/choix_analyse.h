@@ -12,10 +12,12 @@ class Fenetre;
 // « fenêtre rectangulaire », « fenêtre de Hann »… : nom montré et journalisé.
 QString LibelleFenetre(FenetreAnalyse fenetre);
 
-// Entrées du menu « Fenêtre d'analyse » : une ligne datée au journal, et la transformée
-// présente devient périmée comme après un nouvel intervalle (vues effacées) ; la suivante
-// prend la nouvelle fenêtre. Le choix en cours, repris, ne fait rien.
-void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse choix);
+// Entrées du menu « Fenêtre d'analyse » : la transformée présente devient périmée comme
+// après un nouvel intervalle (vues effacées), retracer (ce qui montre la fenêtre), puis une
+// ligne datée au journal ; la transformée suivante prend la nouvelle fenêtre. Le choix en
+// cours, repris, ne fait rien.
+void ChoisirFenetreAnalyse(EtatAnalyse& etat, Fenetre& fenetre, FenetreAnalyse choix,
+                           const std::function<void()>& retracer);
 
 // Entrées du menu « Échelle du module » : retracer (ce qui montre l'échelle), puis une ligne
 // datée au journal. Le choix en cours, repris, ne fait rien.

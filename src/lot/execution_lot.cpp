@@ -1,6 +1,8 @@
 #include "lot/execution_lot.h"
 
+#include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
+#include "common/erreur_systeme.h"
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
@@ -25,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include <memory>
 #include <sys/stat.h>
@@ -125,6 +128,12 @@ void RetirerCrees(const std::vector<std::pair<QString, struct stat>>& crees) {
     }
 }
 
+// « - » : la sortie standard, pour un tube ; rien d'autre n'y est écrit (les messages vont sur
+// l'erreur standard).
+bool VersSortieStandard(const QString& chemin) {
+    return chemin == QLatin1String("-");
+}
+
 int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, bool ecraser,
                   const Ecrire& ecrire) {
     QStringList chemins;
@@ -136,7 +145,7 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
         return LotRefuse;
     }
     for (const Sortie& sortie : sorties) {
-        if (!ecraser && FichierExiste(sortie.chemin)) {
+        if (!ecraser && !VersSortieStandard(sortie.chemin) && FichierExiste(sortie.chemin)) {
             ecrire(TexteExisteDeja(sortie.chemin));
             return LotRefuse;
         }
@@ -147,6 +156,12 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
     std::vector<std::pair<QString, struct stat>> crees;
     for (const Sortie& sortie : sorties) {
         try {
+            if (VersSortieStandard(sortie.chemin)) {
+                if (!EcrireTout(STDOUT_FILENO, sortie.octets())) {
+                    Echec(errno);
+                }
+                continue;
+            }
             if (ecraser) {
                 EcrireFichierRemplace(sortie.chemin, sortie.octets());
                 continue;

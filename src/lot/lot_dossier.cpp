@@ -369,6 +369,13 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
 
 } // namespace
 
+std::size_t NombreDeTravailleurs(int demandes, int coeurs, std::size_t signaux) {
+    // Au plus quatre par cœur : au-delà, rien ne va plus vite, et chacun tient son propre état
+    // (environ 4 Mo) : 1024 travailleurs prenaient 4,6 Go.
+    const int voulus = demandes > 0 ? std::min(demandes, TachesParCoeur * coeurs) : coeurs;
+    return std::min(static_cast<std::size_t>(std::max(1, voulus)), signaux);
+}
+
 int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages,
                     const EcrireMessage& ecrire, const AvancementLot& avancement,
                     const EssaiSignal& essai) {
@@ -402,8 +409,8 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
             execution.panne(TexteErreur(std::current_exception()));
         }
     };
-    const int demandes = options.nombreTaches > 0 ? options.nombreTaches : CoeursDisponibles();
-    const auto taches = std::min(static_cast<std::size_t>(demandes), total);
+    const std::size_t taches =
+        NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total);
     if (taches <= 1) {
         travailleur();
     } else {

@@ -16,6 +16,11 @@ using AvancementLot = std::function<void(std::size_t faits, std::size_t total)>;
 using EssaiSignal = std::function<void(const QString& signal)>;
 
 // Nombre de travailleurs par défaut : un par cœur permis à ce processus (CoeursDisponibles).
+// --taches au-delà de TachesParCoeur × CoeursDisponibles() est ramené à ce plafond.
+inline constexpr int TachesParCoeur = 4;
+
+// Travailleurs lancés : demandes (0 : un par cœur), plafonné par cœur et par signal.
+std::size_t NombreDeTravailleurs(int demandes, int coeurs, std::size_t signaux);
 
 // La forme à plusieurs signaux : les fichiers de chaque signal dans le dossier, sous son
 // nom de base, analysés en parallèle. Les messages d'un signal, précédés de son chemin,

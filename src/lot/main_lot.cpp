@@ -1,4 +1,5 @@
 #include "common/nom_systeme.h"
+#include "demarrage/arguments.h"
 #include "demarrage/environnement.h"
 #include "demarrage/police_traduction.h"
 #include "demarrage/version.h"
@@ -7,7 +8,6 @@
 #include "lot/progression_lot.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
@@ -25,13 +25,12 @@ void Afficher(std::FILE* flux, const QString& texte) {
 int main(int argc, char** argv) {
     // Les options d'abord : la plate-forme graphique et les polices ne servent qu'à l'image.
     std::setlocale(LC_ALL, "");
-    QStringList arguments;
+    const QStringList arguments = ArgumentsDuProgramme(argc, argv);
     QString erreur;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QFile::decodeName(argv[i]);
+    for (int i = 1; i < argc && erreur.isEmpty(); ++i) {
         // Un nom que Qt ne rendrait pas tel quel ouvrirait ou créerait un autre fichier.
-        if (erreur.isEmpty() && !NomRepresentable(argv[i])) {
-            erreur = TexteNomIllisible(arguments.constLast());
+        if (!NomRepresentable(argv[i])) {
+            erreur = TexteNomIllisible(arguments[i - 1]);
         }
     }
     std::optional<OptionsLot> options;

@@ -1,5 +1,6 @@
 #include "mainwindow/tsonagrix.h"
 
+#include "demarrage/police_traduction.h"
 #include "fourier/choix_analyse.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/moteur_tfr.h"
@@ -26,9 +27,7 @@ TSonagrix::TSonagrix(EtatAnalyse& etat, Dialogues& dialogues, CommandesProgramme
     setObjectName(QStringLiteral("Sonagrix"));
     setWindowTitle(QStringLiteral("Sonagrix V1.02"));
     setWindowIcon(IconeSonagrix());
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PoliceDuProgramme());
     creerControles();
     creerMenus();
     connecter();
@@ -123,7 +122,10 @@ void TSonagrix::creerMenus() {
         *barre,
         {etat_.Fenetre, etat_.Echelle,
          [this](FenetreAnalyse f) {
-             executer([this, f] { ChoisirFenetreAnalyse(etat_, *this, f); });
+             executer([this, f] {
+                 // La bande des vues temporelles montre sa forme.
+                 ChoisirFenetreAnalyse(etat_, *this, f, [this] { vueTemporelle_->redessiner(); });
+             });
          },
          [this](EchelleModule e) {
              executer([this, e] { ChoisirEchelleModule(etat_, e, [this] { retracerModules(); }); });

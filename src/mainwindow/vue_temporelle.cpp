@@ -2,6 +2,7 @@
 
 #include "common/conversion_entier.h"
 #include "common/toile.h"
+#include "fourier/fenetre_analyse.h"
 #include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
 #include "mainwindow/champ_texte.h"
@@ -12,11 +13,36 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
 const QColor Aqua(0, 255, 255);
 const QColor Rouge(255, 0, 0);
+const QColor BleuMarine(0, 0, 128);
+
+// Forme de la fenêtre d'analyse choisie sur la bande : 0 en bas, 1 en haut ; une trame par
+// colonne de la boîte, comme le signal. La fenêtre rectangulaire n'est pas tracée.
+void TracerFenetre(Toile& toile, const EtatAnalyse& etat, const BandeAnalyse& bande, int32_t v,
+                   int hauteurBande, const PixelsImage& px) {
+    if (etat.Fenetre == FenetreAnalyse::Rectangulaire || bande.droite <= bande.gauche) {
+        return;
+    }
+    std::vector<double> w(static_cast<std::size_t>(etat.LongAna));
+    ValeursFenetre(etat.Fenetre, etat.LongAna, w.data());
+    const auto y = [&](int x) {
+        const auto n = static_cast<std::size_t>(x + v + 1 - 10 - etat.DebutAna);
+        return static_cast<int>(std::lround((hauteurBande - 1) * (1 - w[n])));
+    };
+    toile.couleurStylo(BleuMarine);
+    toile.deplacerA(px(bande.gauche), y(bande.gauche));
+    for (int x = bande.gauche + 1; x < bande.droite; ++x) {
+        toile.ligneVers(px(x), y(x));
+    }
+    // La dernière ligne exclut son point d'arrivée ; une bande d'une colonne devient un point.
+    toile.ligneVers(px(bande.droite - 1) + 1, y(bande.droite - 1));
+}
 
 } // namespace
 
@@ -40,6 +66,7 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
         toile.couleurStylo(Aqua);
         toile.couleurPinceau(Aqua);
         toile.rectangle(px(bande.gauche), 0, px(bande.droite), 2 * hBande);
+        TracerFenetre(toile, etat_, bande, v, 2 * hBande, px);
     }
 
     // Un signal plus court que la vue n'est tracé que sur ses trames.

@@ -5,6 +5,7 @@
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 #include "state/journal.h"
+#include "state/question_enregistrer.h"
 #include "wave/intervalle_defaut.h"
 #include "wave/lire_wave.h"
 #include "wave/nom_base.h"
@@ -14,8 +15,7 @@
 namespace {
 
 void DemanderEnregistrement(EtatAnalyse& etat, Fenetre& fenetre) {
-    if (fenetre.dialogues().question(
-            QStringLiteral("La transformée de Fourier n'est pas enregistrée ! La sauvegarder ?"))) {
+    if (fenetre.dialogues().question(QuestionTransformeeNonEnregistree())) {
         fenetre.commandes().enregistrer();
         EcrireTrace(etat, QStringLiteral(" : décision d'enregistrer ") + etat.NomCsv +
                               QStringLiteral(" avant d'ouvrir un nouveau fichier"));

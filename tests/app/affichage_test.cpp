@@ -92,9 +92,18 @@ TEST_P(Affichage, MessageFrancaisEtCodeUnOuDemarrage) {
     processus.setProcessEnvironment(environnement);
     const QTemporaryDir travail; // le journal d'un démarrage réussi s'y écrit
     processus.setWorkingDirectory(travail.path());
-    processus.start(programme, arguments);
-    ASSERT_TRUE(processus.waitForFinished(60000));
-    const QString erreurs = QString::fromLocal8Bit(processus.readAllStandardError());
+    QString erreurs;
+    // xvfb-run lui-même échoue parfois quand plusieurs tests en lancent à la fois (numéro
+    // d'affichage pris entre son choix et le démarrage du serveur, nettoyage de son dossier) :
+    // ses propres erreurs relancent l'essai, jamais celles du programme.
+    for (int essai = 0; essai < 3; ++essai) {
+        processus.start(programme, arguments);
+        ASSERT_TRUE(processus.waitForFinished(60000));
+        erreurs = QString::fromLocal8Bit(processus.readAllStandardError());
+        if (!c.xvfb || !erreurs.contains(QStringLiteral("xvfb-run: error"))) {
+            break;
+        }
+    }
     EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
     EXPECT_EQ(processus.exitCode(), c.code) << erreurs.toStdString();
     if (*c.debutMessage) {

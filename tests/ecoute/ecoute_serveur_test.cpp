@@ -1,7 +1,10 @@
 #include "app/programme.h"
 #include "ecoute/curseur_temporel.h"
 #include "ecoute/ecoute.h"
+#include "fenetre_sonagramme/tsonagramme.h"
+#include "fenetre_sonagramme/vue_sonagramme.h"
 #include "mainwindow/tsonagrix.h"
+#include "sonagramme/geometrie_sonagramme.h"
 #include "support/fabrique_wave.h"
 #include "support/programme_test.h"
 #include "support/serveur_son.h"
@@ -45,6 +48,9 @@ protected:
             if (c) {
                 trames.push_back(p.etat().DebutVue + 1 + (*c - 10));
             }
+            if (const std::optional<int> x = p.programme->curseurEcoute().colonneSonagramme()) {
+                colonnesSonagramme.push_back(*x);
+            }
         });
         releve.start(5);
         QTRY_VERIFY_WITH_TIMEOUT(!ecoute().enCours(), 20000);
@@ -54,6 +60,7 @@ protected:
     ProgrammeTest p;
     DossierWave dossier;
     std::vector<int32_t> trames; // trames montrées par le curseur, dans l'ordre
+    std::vector<int> colonnesSonagramme;
 };
 
 // Échantillons pseudo-aléatoires sur 16 bits (la corrélation n'a qu'un pic), un canal.
@@ -240,4 +247,26 @@ TEST(Ecoute, SansSignalLeMessageHabituel) {
         EXPECT_FALSE(p.programme->ecoute().enCours());
     }
     EXPECT_EQ(p.messagesJournal().filter(QStringLiteral("écoute")), QStringList{});
+}
+
+TEST_F(EcouteServeur, LeCurseurSuitAussiLeSonagramme) {
+    ouvrir(1, 16, Bruit(8000, 31));
+    p.menu(QStringLiteral("EcouterIntervalle"));
+    attendreLaFin();
+    EXPECT_TRUE(colonnesSonagramme.empty()) << "pas de sonagramme : pas de trait";
+
+    p.menu(QStringLiteral("Sonagramme1"));
+    TSonagramme& sonagramme = p.programme->sonagramme();
+    QTRY_VERIFY_WITH_TIMEOUT(!sonagramme.calcul().enCours() && sonagramme.vue().sonagramme(),
+                             20000);
+    p.menu(QStringLiteral("EcouterIntervalle"));
+    attendreLaFin();
+    // Intervalle 1 à 4096 d'un signal de 8000 trames : la première moitié de la bande.
+    const QRect bande = sonagramme.vue().geometrie().bandes[0];
+    ASSERT_GE(colonnesSonagramme.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(colonnesSonagramme.begin(), colonnesSonagramme.end()));
+    EXPECT_GE(colonnesSonagramme.front(), bande.left());
+    EXPECT_LE(colonnesSonagramme.back(), bande.left() + bande.width() / 2 + 1);
+    EXPECT_GT(colonnesSonagramme.back(), bande.left() + bande.width() / 3);
+    EXPECT_EQ(p.programme->curseurEcoute().colonneSonagramme(), std::nullopt);
 }

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
@@ -199,4 +202,91 @@ TEST(MenuAnalyse, LectureAuSurvolDonneLeNiveauEnDecibels) {
     EXPECT_EQ(survol(32), lineaire + QStringLiteral("\nniveau : -20,001 dB"));
     EXPECT_TRUE(survol(64).endsWith(QStringLiteral("\nniveau : 0 dB")));
     EXPECT_TRUE(survol(-1).endsWith(QStringLiteral("\nniveau : -100 dB")));
+}
+
+// Le journal remplacé par un dossier : la boîte d'erreur s'ouvre, le choix vaut quand même
+// (le menu coché le montre) et le programme continue.
+TEST(MenuAnalyse, JournalImpossibleLeChoixVautQuandMeme) {
+    ProgrammeTest p;
+    Raies(8, {{64, 10000}}).charger(p.etat());
+    CliquerLanceTFR(p);
+    const QString journal = p.dossier() + QStringLiteral("/Sonagrix.log");
+    ASSERT_TRUE(QFile::remove(journal));
+    ASSERT_TRUE(QDir().mkdir(journal));
+    p.menu(QStringLiteral("Blackman1"));
+    p.menu(QStringLiteral("Decibels1"));
+    ASSERT_EQ(p.dialogues.boites.size(), 2);
+    for (const auto& boite : p.dialogues.boites) {
+        EXPECT_EQ(boite.texte, QStringLiteral("Accès au fichier refusé."));
+    }
+    EXPECT_EQ(p.etat().Fenetre, FenetreAnalyse::Blackman);
+    EXPECT_EQ(p.etat().Echelle, EchelleModule::Decibels);
+    EXPECT_TRUE(Action(p, "Blackman1")->isChecked());
+    EXPECT_TRUE(Action(p, "Decibels1")->isChecked());
+    EXPECT_TRUE(EstVide(*p.fenetre().fourier().Module1)); // périmée avant l'échec du journal
+}
+
+// La fenêtre « Résultats graphiques » montrée suit l'échelle aussitôt ; sa ligne de la
+// transformée nomme la fenêtre du calcul, pas celle choisie depuis.
+TEST(MenuAnalyse, ResultatsGraphiquesSuiventLEchelle) {
+    ProgrammeTest p;
+    Raies(8, {{64, 10000}, {32, 100}}).charger(p.etat());
+    p.menu(QStringLiteral("Hann1"));
+    CliquerLanceTFR(p);
+    p.menu(QStringLiteral("ExporterBMP"));
+    QCoreApplication::processEvents();
+    const QImage lineaire = p.etat().ImageResultat;
+    ASSERT_FALSE(lineaire.isNull());
+    p.menu(QStringLiteral("Decibels1"));
+    QCoreApplication::processEvents();
+    const QImage decibels = p.etat().ImageResultat;
+    EXPECT_NE(decibels, lineaire);
+    p.menu(QStringLiteral("Blackman1")); // choisie après le calcul
+    p.menu(QStringLiteral("Lineaire1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.etat().ImageResultat, lineaire);
+    EXPECT_EQ(p.etat().FenetreTransformee, FenetreAnalyse::Hann);
+}
+
+// La forme de la fenêtre choisie se trace en bleu marine sur la bande cyan des vues
+// temporelles (0 en bas, 1 en haut), aussitôt choisie ; la rectangulaire n'y trace rien.
+TEST(MenuAnalyse, FormeDeLaFenetreSurLaBande) {
+    constexpr QRgb BleuMarine = qRgb(0, 0, 128);
+    ProgrammeTest p;
+    SignalDeTest s; // signal nul, N = 256 à partir de la trame 1 : bande des colonnes 10 à 265
+    s.nbVoies = 2;
+    s.charger(p.etat());
+    p.fenetre().tracerTemps();
+    GroupeSignaux& sig = p.fenetre().signaux();
+    const QImage rectangulaire = sig.GraphTemp1->image();
+    const auto compter = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixel(x, y) == BleuMarine;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(compter(rectangulaire), 0);
+
+    p.menu(QStringLiteral("Hann1"));
+    for (BoiteDessin* vue : {sig.GraphTemp1, sig.GraphTemp2}) {
+        const QImage& image = vue->image();
+        const int bas = image.height() - 1;
+        EXPECT_EQ(image.pixel(10, bas), BleuMarine);     // n = 0 : w = 0
+        EXPECT_EQ(image.pixel(10 + 128, 0), BleuMarine); // n = N/2 : w = 1
+        // n = N/8 : w = 0,5 − 0,5·cos(π/4) ≈ 0,146
+        EXPECT_EQ(image.pixel(10 + 32, static_cast<int>(std::lround(
+                                           bas * (0.5 + 0.5 * std::cos(3.14159265 / 4))))),
+                  BleuMarine);
+        EXPECT_EQ(compter(image.copy(266, 0, image.width() - 266, image.height())), 0);
+    }
+    p.menu(QStringLiteral("Hamming1")); // 0,08 en n = 0
+    const int bas = sig.GraphTemp1->image().height() - 1;
+    EXPECT_EQ(sig.GraphTemp1->image().pixel(10, static_cast<int>(std::lround(bas * 0.92))),
+              BleuMarine);
+    p.menu(QStringLiteral("Rectangulaire1"));
+    EXPECT_EQ(sig.GraphTemp1->image(), rectangulaire);
+    EXPECT_TRUE(p.dialogues.boites.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "common/nom_systeme.h"
 #include "lot/fenetre_lot.h"
 #include "lot/liste_signaux.h"
+#include "lot/lot_dossier.h"
 #include "support/fichiers_test.h"
 
 #include <QDir>
@@ -57,5 +58,21 @@ TEST(DialoguesLot, MessagesSansLesMotsDuBouton) {
         DialoguesLot dialogues;
         dialogues.avertissement(QString::fromUtf8(texte));
         EXPECT_EQ(dialogues.messages, QStringList{QString::fromUtf8(attendu)});
+    }
+}
+
+// Travailleurs lancés : un par cœur par défaut, --taches plafonné à quatre par cœur (chacun
+// tient son état), jamais plus que de signaux.
+TEST(NombreDeTravailleurs, PlafondParCoeurEtParSignal) {
+    const struct {
+        int demandes, coeurs;
+        std::size_t signaux, attendus;
+    } cas[] = {
+        {0, 8, 1000, 8},   {0, 8, 3, 3},       {3, 8, 1000, 3}, {32, 8, 1000, 32},
+        {33, 8, 1000, 32}, {1024, 2, 1000, 8}, {1024, 1, 2, 2}, {1, 15, 0, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(NombreDeTravailleurs(c.demandes, c.coeurs, c.signaux), c.attendus)
+            << c.demandes << " " << c.coeurs << " " << c.signaux;
     }
 }
