@@ -58,6 +58,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.DebutVue = {};
     etat.LargeurVue1 = {};
     etat.LargeurVue2 = {};
+    etat.SignauxLus = {};
     etat.TravailRe = {};
     etat.TravailIm = {};
     etat.Spectre1Re = {};

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtMath>
 #include <utility>
 
@@ -76,6 +77,21 @@ void BoiteDessin::resizeEvent(QResizeEvent*) {
 void BoiteDessin::mousePressEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton) {
         emit clic();
+        emit clicEn(evenement->position().toPoint());
+    }
+}
+
+void BoiteDessin::wheelEvent(QWheelEvent* evenement) {
+    if (!(evenement->modifiers() & Qt::ControlModifier)) {
+        evenement->ignore();
+        return;
+    }
+    evenement->accept();
+    resteMolette_ += evenement->angleDelta().y();
+    const int crans = resteMolette_ / 120;
+    resteMolette_ -= crans * 120;
+    if (crans != 0) {
+        emit moletteCtrl(evenement->position().toPoint(), crans);
     }
 }
 

@@ -46,7 +46,11 @@ public:
     void definirInfobulle(const QString& texte) { infobulle_ = texte; }
 
 signals:
-    void clic(); // bouton gauche
+    void clic();               // bouton gauche
+    void clicEn(QPoint point); // le même clic, et son point
+    // Ctrl + molette au point donné : crans > 0 vers l'avant (un cran = 120 huitièmes de
+    // degré ; le reste d'une molette fine est gardé pour la suite).
+    void moletteCtrl(QPoint point, int crans);
     // La souris s'arrête au point donné : un gestionnaire peut donner l'infobulle.
     void survolee(QPoint point);
     // L'image a dû être refaite, vide : nouvelle taille, autre écran, autre densité.
@@ -56,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
+    void wheelEvent(QWheelEvent* evenement) override;
     bool event(QEvent* evenement) override;
 
 private:
@@ -70,4 +75,5 @@ private:
     QString infobulle_;
     long version_ = 0;
     long versionPeinte_ = 0;
+    int resteMolette_ = 0;
 };

@@ -9,9 +9,10 @@
 
 #include <cmath>
 
-QString SurvolTemps(const EtatAnalyse& etat, int x) {
+QString SurvolTemps(const EtatAnalyse& etat, int x, int tramesParColonne) {
     const int k = x - 10;
-    const int trame = etat.DebutVue + 1 + k;
+    // Plus d'une trame par colonne : la première trame de la colonne.
+    const int64_t trame = etat.DebutVue + 1 + int64_t{k} * tramesParColonne;
     if (!etat.SignalValide || k < 0 || k > etat.LargeurVue1 || trame < 1 || trame > etat.NbPoints) {
         return {};
     }

@@ -19,7 +19,7 @@ void RedessinVues::frequencePerdue() {
 void RedessinVues::finCommande() {
     --commandes_;
     if (commandes_ == 0 && (temps_perdu_ || frequence_perdue_)) {
-        faire();
+        demander(); // au prochain tour, avant la repeinture
     }
 }
 

@@ -9,7 +9,8 @@ class VueTemporelle;
 // Refait les vues dont une image a été perdue (nouvelle taille, autre écran, autre densité),
 // une fois pour toutes les boîtes d'un même changement, avant la peinture qui les montre :
 // la demande passe devant la repeinture dans la file des événements. Jamais au milieu d'une
-// commande (une boîte modale laisse la fenêtre se redimensionner) : le tracé suit sa fin.
+// commande (une boîte modale laisse la fenêtre se redimensionner) : le tracé est demandé à sa
+// fin.
 class RedessinVues : public QObject {
 public:
     using Executer = std::function<void(const std::function<void()>&)>;
@@ -18,7 +19,7 @@ public:
     void tempsPerdu();
     void frequencePerdue();
 
-    // Autour de chaque commande appelée par Qt.
+    // Autour de chaque commande et de chaque gestionnaire appelés par Qt.
     void debutCommande() { ++commandes_; }
     void finCommande();
 

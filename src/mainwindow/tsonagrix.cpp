@@ -9,6 +9,7 @@
 #include "mainwindow/disposition_domaines.h"
 #include "mainwindow/icone.h"
 #include "mainwindow/lecture_survol.h"
+#include "mainwindow/menu_affichage.h"
 #include "mainwindow/menu_analyse.h"
 #include "mainwindow/noms_accessibles.h"
 #include "state/entier_valide.h"
@@ -67,6 +68,7 @@ void TSonagrix::creerControles() {
         VueFrequentielle::Controles{*Fourier->Module1, *Fourier->Phase1, *Fourier->Module2,
                                     *Fourier->Phase2, *Fourier->ScrollBar2, *Fourier->PremFreq,
                                     *Fourier->DernFreq});
+    zoom_ = std::make_unique<ZoomVue>(etat_, *this, *vueTemporelle_);
     redessin_ =
         std::make_unique<RedessinVues>(*vueTemporelle_, *vueFrequentielle_,
                                        [this](const std::function<void()>& f) { executer(f); });
@@ -134,6 +136,10 @@ void TSonagrix::creerMenus() {
     action(analyse, QStringLiteral("Sonagramme1"), QStringLiteral("&Sonagramme"), [this] {
         commandes_.montrerSonagramme();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    CreerMenuAffichage(*barre, {[this] { executer([this] { zoom_->ZoomArriere(); }); },
+                                [this] { executer([this] { zoom_->ZoomAvant(); }); },
+                                [this] { executer([this] { zoom_->ToutLeSignal(); }); },
+                                [this] { executer([this] { zoom_->UnPointParColonne(); }); }});
     action(barre, QStringLiteral("Imprimer1"), QStringLiteral("Im&primer"),
            [this] { Imprimer1Click(); });
     QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
@@ -161,7 +167,10 @@ void TSonagrix::connecter() {
     brancher(Fourier->ScrollBar2, &BarreDefilement::positionChangee,
              [this] { vueFrequentielle_->ScrollBar2Change(); });
     for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
-        brancher(b, &BoiteDessin::clic, [this] { vueTemporelle_->TraceTemp(); });
+        // Tout le signal montré, un clic place l'intervalle ; sinon il redessine.
+        brancher(b, &BoiteDessin::clicEn, [this](QPoint p) { zoom_->clic(p.x()); });
+        brancher(b, &BoiteDessin::moletteCtrl,
+                 [this](QPoint p, int crans) { zoom_->molette(p.x(), crans); });
     }
     for (BoiteDessin* b : {Fourier->Module1, Fourier->Phase1, Fourier->Module2, Fourier->Phase2}) {
         brancher(b, &BoiteDessin::clic, [this] { vueFrequentielle_->TraceTFR(); });
@@ -175,8 +184,9 @@ void TSonagrix::connecter() {
 void TSonagrix::connecterLectures() {
     // Lectures au survol : rien d'autre ne change, ni tracé ni barre d'état.
     for (BoiteDessin* b : {Signaux->GraphTemp1, Signaux->GraphTemp2}) {
-        brancher(b, &BoiteDessin::survolee,
-                 [this, b](QPoint p) { b->definirInfobulle(SurvolTemps(etat_, p.x())); });
+        brancher(b, &BoiteDessin::survolee, [this, b](QPoint p) {
+            b->definirInfobulle(SurvolTemps(etat_, p.x(), vueTemporelle_->tramesParColonne()));
+        });
     }
     const std::pair<BoiteDessin*, int> frequences[] = {
         {Fourier->Module1, 1}, {Fourier->Phase1, 1}, {Fourier->Module2, 2}, {Fourier->Phase2, 2}};

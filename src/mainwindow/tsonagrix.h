@@ -8,6 +8,7 @@
 #include "mainwindow/redessin_vues.h"
 #include "mainwindow/vue_frequentielle.h"
 #include "mainwindow/vue_temporelle.h"
+#include "mainwindow/zoom_vue.h"
 #include "state/commandes_programme.h"
 #include "state/fenetre.h"
 
@@ -36,6 +37,8 @@ public:
     void brancher(Emetteur* emetteur, void (Classe::*signal)(Arguments...),
                   Gestionnaire gestionnaire) {
         connect(emetteur, signal, this, [this, gestionnaire](Arguments... arguments) {
+            // Un tracé perdu pendant le gestionnaire (boîte modale) est refait après lui.
+            redessin_->debutCommande();
             ExecuterGestionnaire(dialogues_, [&] {
                 if constexpr (std::is_invocable_v<Gestionnaire, Arguments...>) {
                     gestionnaire(arguments...);
@@ -43,6 +46,7 @@ public:
                     gestionnaire();
                 }
             });
+            redessin_->finCommande();
         });
     }
     // Commande d'ouverture sur un chemin donné (argument, fichier déposé), sans la boîte.
@@ -71,6 +75,7 @@ public:
     GroupeFourier& fourier() { return *Fourier; }
     VueTemporelle& vueTemporelle() { return *vueTemporelle_; }
     VueFrequentielle& vueFrequentielle() { return *vueFrequentielle_; }
+    ZoomVue& zoom() { return *zoom_; }
     ChampTexte* champ(Champ champ) const;
 
 protected:
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<VueTemporelle> vueTemporelle_;
     std::unique_ptr<VueFrequentielle> vueFrequentielle_;
     std::unique_ptr<RedessinVues> redessin_;
+    std::unique_ptr<ZoomVue> zoom_;
     // Chaque champ, au rang de son énumérateur.
     std::array<ChampTexte*, static_cast<std::size_t>(Champ::Nombre)> champs_{};
 };

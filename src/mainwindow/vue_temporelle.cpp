@@ -7,9 +7,11 @@
 #include "mainwindow/boite_dessin.h"
 #include "mainwindow/champ_texte.h"
 #include "mainwindow/geometrie_temporelle.h"
+#include "mainwindow/zoom_temporel.h"
 #include "state/etat_analyse.h"
 #include "state/fenetre.h"
 #include "state/signal_charge.h"
+#include "wave/intervalle_defaut.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -47,31 +49,56 @@ void TracerFenetre(Toile& toile, const EtatAnalyse& etat, const BandeAnalyse& ba
 } // namespace
 
 int32_t VueTemporelle::derniereMontree() const {
+    if (k_ > 1) {
+        const int64_t derniere = int64_t{etat_.DebutVue} + tramesVisibles();
+        return static_cast<int32_t>(etat_.SignalValide ? std::min<int64_t>(derniere, etat_.NbPoints)
+                                                       : derniere);
+    }
     const int32_t derniere = etat_.DebutVue + 1 + etat_.LargeurVue1;
     return etat_.SignalValide && etat_.NbPoints < derniere ? etat_.NbPoints : derniere;
 }
 
-void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t largeur, int hBande,
+int64_t VueTemporelle::tramesVisibles() const {
+    return TramesVisibles(etat_.LargeurVue1, k_);
+}
+
+const PyramideMinMax& VueTemporelle::pyramide(int voie) {
+    if (!pyramidesFaites_ || pyramidesDe_ != etat_.SignauxLus) {
+        pyramides_[0].construire(etat_.Canal1.data(), etat_.NbPoints);
+        pyramides_[1].construire(etat_.Canal2.data(), etat_.NbPoints);
+        pyramidesDe_ = etat_.SignauxLus;
+        pyramidesFaites_ = true;
+    }
+    return pyramides_[voie == 2 ? 1 : 0];
+}
+
+void VueTemporelle::tracerCanal(BoiteDessin& vue, int voie, int32_t largeur, int hBande,
                                 bool avecJauge) {
     const int32_t v = etat_.DebutVue;
+    const int32_t* canal = voie == 2 ? etat_.Canal2.data() : etat_.Canal1.data();
     ToileDeBoite toile = vue.toile();
-    // En pixels de l'image : une trame par colonne de la boîte, l'ordonnée à la pleine
-    // résolution de l'écran.
+    // En pixels de l'image : une colonne de la boîte par trame (ou par groupe de k trames),
+    // l'ordonnée à la pleine résolution de l'écran.
     const PixelsImage px{vue.densite()};
     const int hauteur = vue.image().height();
     const int h = hauteur / 2;
 
-    const BandeAnalyse bande = CalculerBande(v, largeur, etat_.DebutAna, etat_.FinAna);
+    const BandeAnalyse bande =
+        CalculerBandeZoom(v, largeur, k_, etat_.DebutAna, etat_.FinAna, etat_.NbPoints);
     if (bande.visible) {
         toile.couleurStylo(Aqua);
         toile.couleurPinceau(Aqua);
         toile.rectangle(px(bande.gauche), 0, px(bande.droite), 2 * hBande);
         TracerFenetre(toile, etat_, bande, v, 2 * hBande, px);
     }
+    toile.couleurStylo(Rouge);
+    if (k_ > 1) {
+        tracerEnveloppe(toile, vue, voie, largeur, avecJauge);
+        return;
+    }
 
     // Un signal plus court que la vue n'est tracé que sur ses trames.
     const int32_t dernierK = std::min(largeur, etat_.NbPoints - 1 - v);
-    toile.couleurStylo(Rouge);
     int64_t y = OrdonneeEchantillon(canal[v + 1], h, etat_.Crete);
     const QString libelle = QStringLiteral("Tracé du signal sur canal 1 :");
     for (int32_t k = 1; k <= dernierK; ++k) {
@@ -88,6 +115,62 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t 
     }
 }
 
+void VueTemporelle::tracerEnveloppe(Toile& toile, const BoiteDessin& vue, int voie, int32_t largeur,
+                                    bool avecJauge) {
+    const int32_t v = etat_.DebutVue;
+    const PyramideMinMax& p = pyramide(voie);
+    const PixelsImage px{vue.densite()};
+    const int hauteur = vue.image().height();
+    const int h = hauteur / 2;
+    const int32_t colonnes = std::min<int64_t>(largeur, ColonneDeTrame(v, k_, etat_.NbPoints));
+    const QString libelle = QStringLiteral("Tracé du signal sur canal 1 :");
+    for (int32_t c = 0; c <= colonnes; ++c) {
+        if (avecJauge && colonnes > 0) {
+            fenetre_.afficherProgression(
+                libelle, static_cast<float>(static_cast<long double>(c) / colonnes));
+        }
+        const MinMax m = EnveloppeColonne(p, v, k_, c, etat_.NbPoints);
+        // Du haut (le maximum) au bas (le minimum), rognés à l'image.
+        const int64_t haut = std::max<int64_t>(0, OrdonneeEchantillon(m.max, h, etat_.Crete));
+        const int64_t bas =
+            std::min<int64_t>(hauteur - 1, OrdonneeEchantillon(m.min, h, etat_.Crete));
+        if (haut > bas) {
+            continue;
+        }
+        for (int x = px(10 + c); x < std::max(px(10 + c) + 1, px(11 + c)); ++x) {
+            toile.deplacerA(x, static_cast<int>(haut));
+            toile.ligneVers(x, static_cast<int>(bas) + 1);
+        }
+    }
+    if (avecJauge) {
+        fenetre_.terminerProgression();
+    }
+}
+
+void VueTemporelle::reglerPas() {
+    c_.ScrollBar1.setSingleStep(k_);
+    // Une page : le pas de l'ouverture à une trame par colonne, sinon la vue moins une colonne.
+    c_.ScrollBar1.definirPasPage(
+        k_ == 1 ? PasPage(etat_.NbPoints)
+                : static_cast<int>(std::min<int64_t>(tramesVisibles() - k_, 32767)));
+}
+
+void VueTemporelle::changerEchelle(int32_t k, int64_t t, int32_t c) {
+    k_ = k;
+    reglerPas();
+    const int32_t d = DebutAncre(t, c, k_, etat_.NbPoints, etat_.LargeurVue1);
+    etat_.DebutVue = d;
+    c_.ScrollBar1.definirMaximum(DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, k_));
+    if (c_.ScrollBar1.value() != d) {
+        c_.ScrollBar1.definirPosition(d); // ScrollBar1Change : champs et tracé
+        return;
+    }
+    etat_.DebutVue = d;
+    c_.PremierPoint.definirTexte(QString::number(d + 1));
+    c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
+    TraceTemp();
+}
+
 void VueTemporelle::TraceTemp() {
     if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
@@ -97,17 +180,22 @@ void VueTemporelle::TraceTemp() {
     etat_.LargeurVue1 = c_.GraphTemp1.width() - 20;
     // Demi-hauteur de la vue 1 en pixels de l'image : la bande des deux vues s'y arrête.
     const int h = c_.GraphTemp1.image().height() / 2;
+    if (k_ > 1 && k_ > EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1)) {
+        // Un signal plus court, ou une vue plus large : tout le signal suffit.
+        k_ = EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1);
+        reglerPas();
+    }
     // Un signal plus court que la vue n'a pas de défilement : maximum 0.
-    c_.ScrollBar1.definirMaximum(std::max(0, etat_.NbPoints - 1 - etat_.LargeurVue1));
+    c_.ScrollBar1.definirMaximum(DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, k_));
     c_.PremierPoint.definirTexte(QString::number(etat_.DebutVue + 1));
     c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
 
     ++traces_;
-    tracerCanal(c_.GraphTemp1, etat_.Canal1.data(), etat_.LargeurVue1, h, !silencieux_);
+    tracerCanal(c_.GraphTemp1, 1, etat_.LargeurVue1, h, !silencieux_);
     c_.GraphTemp2.effacer();
     if (etat_.NbVoies == 2) {
         etat_.LargeurVue2 = c_.GraphTemp2.width() - 20;
-        tracerCanal(c_.GraphTemp2, etat_.Canal2.data(), etat_.LargeurVue2, h, false);
+        tracerCanal(c_.GraphTemp2, 2, etat_.LargeurVue2, h, false);
     }
     dessinees_ = true;
     if (!silencieux_) {
@@ -140,9 +228,11 @@ void VueTemporelle::PremierPointChange() {
     if (fenetre_.entierValide(texte) && !texte.isEmpty()) {
         a = EntierDeTexte(texte);
     }
-    if (a >= 1 && a <= etat_.NbPoints - etat_.LargeurVue1) {
+    // S trames montrées : S = LargeurVue1 + 1 à une trame par colonne.
+    const int64_t s = tramesVisibles();
+    if (a >= 1 && a <= etat_.NbPoints - s + 1) {
         etat_.DebutVue = a - 1;
-        c_.DernierPoint.definirTexte(QString::number(a + etat_.LargeurVue1));
+        c_.DernierPoint.definirTexte(QString::number(a + s - 1));
         c_.ScrollBar1.definirPosition(etat_.DebutVue);
     }
 }
@@ -153,9 +243,10 @@ void VueTemporelle::DernierPointChange() {
     if (fenetre_.entierValide(texte) && !texte.isEmpty()) {
         b = EntierDeTexte(texte);
     }
-    if (b >= etat_.LargeurVue1 + 1 && b <= etat_.NbPoints) {
-        etat_.DebutVue = b - 1 - etat_.LargeurVue1;
-        c_.PremierPoint.definirTexte(QString::number(b - etat_.LargeurVue1));
+    const int64_t s = tramesVisibles();
+    if (b >= s && b <= etat_.NbPoints) {
+        etat_.DebutVue = static_cast<int32_t>(b - s);
+        c_.PremierPoint.definirTexte(QString::number(b - s + 1));
         c_.ScrollBar1.definirPosition(etat_.DebutVue);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/pyramide_min_max.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -7,6 +9,7 @@
 class BarreDefilement;
 class BoiteDessin;
 class ChampTexte;
+class Toile;
 class Fenetre;
 struct EtatAnalyse;
 
@@ -37,6 +40,15 @@ public:
     // Nombre de tracés complets des vues depuis la création (mesures et tests).
     long traces() const { return traces_; }
 
+    // Trames par colonne : 1 (la vue d'aujourd'hui), 2, 4… jusqu'à tout le signal.
+    int32_t tramesParColonne() const { return k_; }
+    // Passe à k trames par colonne en gardant la trame t dans la colonne c (à la mesure de
+    // la vue), puis retrace ; barre, pas et champs de bord suivent l'échelle.
+    void changerEchelle(int32_t k, int64_t t, int32_t c);
+    // Pyramide des minimums et maximums d'un canal (1 ou 2) du signal chargé, refaite après
+    // chaque lecture.
+    const PyramideMinMax& pyramide(int voie);
+
     // Appelé à la fin de chaque tracé complet : les autres vues du signal suivent.
     std::function<void()> apresTrace;
 
@@ -44,8 +56,14 @@ private:
     // Dernière trame montrée : DebutVue + 1 + LargeurVue1, ou la dernière trame d'un signal
     // plus court que la vue.
     int32_t derniereMontree() const;
-    void tracerCanal(BoiteDessin& vue, const int32_t* canal, int32_t largeur, int hBande,
-                     bool avecJauge);
+    // Trames montrées à la fois : (LargeurVue1 + 1)·k.
+    int64_t tramesVisibles() const;
+    void tracerCanal(BoiteDessin& vue, int voie, int32_t largeur, int hBande, bool avecJauge);
+    // Plus d'une trame par colonne : l'enveloppe min–max de chaque colonne.
+    void tracerEnveloppe(Toile& toile, const BoiteDessin& vue, int voie, int32_t largeur,
+                         bool avecJauge);
+    // Pas de la flèche (une colonne) et de la page à l'échelle k.
+    void reglerPas();
 
     EtatAnalyse& etat_;
     Fenetre& fenetre_;
@@ -53,4 +71,8 @@ private:
     long traces_ = 0;
     bool dessinees_ = false;  // les vues montrent le dernier tracé
     bool silencieux_ = false; // tracé refait : ni jauge ni panneau
+    int32_t k_ = 1;           // trames par colonne
+    PyramideMinMax pyramides_[2];
+    uint32_t pyramidesDe_ = 0; // SignauxLus à la construction des pyramides
+    bool pyramidesFaites_ = false;
 };

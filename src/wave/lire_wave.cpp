@@ -339,6 +339,7 @@ void LectureWave::calculerDuree() {
 
 void LectureWave::lireDonnees() {
     etape(QStringLiteral("Lecture des données"));
+    ++etat_.SignauxLus; // même interrompue, la lecture change les échantillons
     etat_.Max1 = 0;
     etat_.Max2 = 0;
     if (codage_.sorte != Codage::Sorte::Aucun) {

@@ -185,7 +185,8 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
         menus << a->text();
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Données"),
-                                  QStringLiteral("&Analyse"), QStringLiteral("Im&primer"),
+                                  QStringLiteral("&Analyse"), QStringLiteral("Affic&hage"),
+                                  QStringLiteral("Im&primer"),
                                   QStringLiteral("Aide")}));
     // Le sonagramme, seule entrée à raccourci : Ctrl+G.
     auto* sonagramme = f.findChild<QAction*>(QStringLiteral("Sonagramme1"));
