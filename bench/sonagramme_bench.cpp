@@ -18,8 +18,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "plateforme_banc.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -128,6 +130,43 @@ void FenetreDeLaCommandeALImage(benchmark::State& etat, Banc& banc) {
     }
 }
 
+// Pendant un long calcul (trames de 64 au pas de 8 : 131058 trames), l'interface répond : le
+// temps le plus long entre une demande postée et son traitement, compté à part, une fois la
+// fenêtre montrée et peinte (sa première peinture n'est pas le calcul).
+void ReponsePendantLeCalcul(benchmark::State& etat, Banc& banc) {
+    Programme programme(banc.dialogues, banc.dossier.path(), ReglagesRegionaux{});
+    AttendreExposition(programme.sonagrix());
+    programme.sonagrix().ouvrirChemin(banc.signal);
+    TSonagramme& fenetre = programme.sonagramme();
+    ReglagesSonagramme r = fenetre.reglages();
+    r.taille = 64;
+    r.pas = 8;
+    fenetre.choisir(r);
+    auto* commande = programme.sonagrix().findChild<QAction*>(QStringLiteral("Sonagramme1"));
+    double pire = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        fenetre.close();
+        programme.sonagrix().ouvrirChemin(banc.signal);
+        etat.ResumeTiming();
+        commande->trigger();
+        while (fenetre.calcul().enCours()) {
+            const bool commence = fenetre.calcul().fraction() > 0;
+            QElapsedTimer chrono;
+            chrono.start();
+            bool servi = false;
+            QTimer::singleShot(0, &fenetre, [&servi] { servi = true; });
+            while (!servi) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            }
+            if (commence) {
+                pire = std::max(pire, chrono.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+    etat.counters["pire_reponse_ms"] = pire;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +180,8 @@ int main(int argc, char** argv) {
              {std::pair{"LotEntierPng", &LotEntier}, std::pair{"SoxSpectrogram", &SoxSpectrogram},
               std::pair{"CalculTousLesCoeurs", &CalculTousLesCoeurs}, std::pair{"Dessin", &Dessin},
               std::pair{"CodagePng", &CodagePng},
-              std::pair{"FenetreDeLaCommandeALImage", &FenetreDeLaCommandeALImage}}) {
+              std::pair{"FenetreDeLaCommandeALImage", &FenetreDeLaCommandeALImage},
+              std::pair{"ReponsePendantLeCalcul", &ReponsePendantLeCalcul}}) {
             benchmark::RegisterBenchmark(nom, mesure, std::ref(banc))
                 ->Unit(benchmark::kMillisecond);
         }

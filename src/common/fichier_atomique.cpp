@@ -79,6 +79,18 @@ struct DossierOuvert {
 
 } // namespace
 
+QString TexteCreeEntreTemps(const QString& chemin) {
+    return QStringLiteral("Le fichier %1 vient d'être créé par un autre programme : il est "
+                          "laissé tel quel")
+        .arg(chemin);
+}
+
+void EcrireFichierNeuf(const QString& chemin, const QByteArray& octets) {
+    if (!CreerFichierNouveau(chemin, octets)) {
+        throw ErreurSignalee(TexteCreeEntreTemps(chemin));
+    }
+}
+
 bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets) {
     const QFileInfo info(chemin);
     const DossierOuvert dossier{

@@ -17,3 +17,8 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets);
 // pris entre-temps, même par un lien pendant. Rend faux dans ce cas, sans rien laisser.
 // Lève ErreurSignalee avec le texte français de l'erreur (un dossier à ce nom : accès refusé).
 bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets);
+
+// Pour la fenêtre, qui n'a demandé l'écrasement que d'un fichier présent : CreerFichierNouveau,
+// et un nom pris entre-temps lève ErreurSignalee avec TexteCreeEntreTemps.
+void EcrireFichierNeuf(const QString& chemin, const QByteArray& octets);
+QString TexteCreeEntreTemps(const QString& chemin);

@@ -186,11 +186,10 @@ void TSonagramme::lireControles() {
         if (isVisible() && etat_.SignalValide) {
             relancer();
         }
-    } else if (redessin && vue_->sonagramme()) {
+    } else if (redessin && resultat_ && vue_->sonagramme()) {
         // La dynamique ne change que les teintes : les niveaux restent.
-        auto copie = std::make_shared<Sonagramme>(*vue_->sonagramme());
-        copie->reglages.dynamique = r.dynamique;
-        vue_->definirSonagramme(std::move(copie));
+        resultat_->reglages.dynamique = r.dynamique;
+        vue_->definirSonagramme(resultat_);
     }
 }
 
@@ -221,6 +220,7 @@ void TSonagramme::signalOuvert() {
     minuterie_.stop();
     jauge_->hide();
     aJour_ = false;
+    resultat_.reset();
     vue_->definirSonagramme(nullptr);
     lecture_->clear();
     afficherMessage({});
@@ -247,6 +247,7 @@ void TSonagramme::relancer() {
     afficherMessage({});
     if (NombreTrames(etat_.NbPoints, reglages_.taille, reglages_.pas) == 0) {
         calcul_.annuler();
+        resultat_.reset();
         vue_->definirSonagramme(nullptr);
         afficherMessage(QStringLiteral("Aucune trame : le signal a moins de %1 échantillons")
                             .arg(reglages_.taille));
@@ -254,7 +255,7 @@ void TSonagramme::relancer() {
         return;
     }
     calcul_.lancer(
-        etat_, reglages_, [this](std::shared_ptr<const Sonagramme> s) { recu(std::move(s)); },
+        etat_, reglages_, [this](std::shared_ptr<Sonagramme> s) { recu(std::move(s)); },
         [this](const QString& texte) {
             minuterie_.stop();
             jauge_->hide();
@@ -264,13 +265,13 @@ void TSonagramme::relancer() {
     minuterie_.start();
 }
 
-void TSonagramme::recu(std::shared_ptr<const Sonagramme> sonagramme) {
+void TSonagramme::recu(std::shared_ptr<Sonagramme> sonagramme) {
     minuterie_.stop();
     jauge_->hide();
     aJour_ = true;
-    auto avecDynamique = std::make_shared<Sonagramme>(*sonagramme);
-    avecDynamique->reglages.dynamique = reglages_.dynamique;
-    vue_->definirSonagramme(std::move(avecDynamique));
+    sonagramme->reglages.dynamique = reglages_.dynamique;
+    resultat_ = std::move(sonagramme);
+    vue_->definirSonagramme(resultat_);
 }
 
 void TSonagramme::suivreCalcul() {

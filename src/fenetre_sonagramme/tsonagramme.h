@@ -53,7 +53,7 @@ private:
     void executer(const std::function<void()>& commande);
     void remplirPas();
     void relancer();
-    void recu(std::shared_ptr<const Sonagramme> sonagramme);
+    void recu(std::shared_ptr<Sonagramme> sonagramme);
     void suivreCalcul();
     void afficherMessage(const QString& texte);
     void lireControles();
@@ -64,6 +64,8 @@ private:
     CalculEnFond calcul_{*this};
     QTimer minuterie_;
     bool aJour_ = false; // la vue montre le signal chargé avec ces réglages
+    // Le dernier sonagramme reçu, que montre la vue : la dynamique s'y change sans copie.
+    std::shared_ptr<Sonagramme> resultat_;
 
     VueSonagramme* vue_ = nullptr;
     QComboBox* taille_ = nullptr;

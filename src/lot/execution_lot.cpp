@@ -6,18 +6,17 @@
 #include "common/fichier_atomique.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
+#include "lot/dessin_lot.h"
 #include "lot/fenetre_lot.h"
 #include "lot/messages_sorties.h"
 #include "lot/remise_a_neuf.h"
 #include "lot/sorties_lot.h"
 #include "rendu/csv_transformee.h"
-#include "rendu/enregistrer_image.h"
 #include "rendu/fichier_existe.h"
-#include "rendu/rendu_resultat.h"
+#include "rendu/textes_resultat.h"
 #include "sonagramme/calcul_sonagramme.h"
 #include "sonagramme/csv_sonagramme.h"
-#include "sonagramme/image_sonagramme.h"
-#include "sonagramme/rendu_sonagramme.h"
+#include "sonagramme/nom_image_sonagramme.h"
 #include "sonagramme/signal_de_l_etat.h"
 #include "sonagramme/trames.h"
 #include "state/entier_valide.h"
@@ -257,7 +256,7 @@ QByteArray AnalyseLot::octetsImage(FormatImage format) const {
     // messages et nom du CSV gardent le chemin tel qu'il est écrit.
     TextesResultat textes = TextesDesChamps(*fenetre_);
     textes.NomWave = QFileInfo(signal_).absoluteFilePath();
-    return OctetsImage(DessinerResultat(*etat_, textes), format);
+    return DessinerImageLot(*etat_, textes, format);
 }
 
 const Sonagramme& AnalyseLot::sonagramme() {
@@ -269,11 +268,10 @@ const Sonagramme& AnalyseLot::sonagramme() {
 
 QByteArray AnalyseLot::octetsImageSonagramme(const QString& nom) {
     // Les polices se chargent pendant que les trames se calculent.
-    PreparerPoliceAxes();
+    PreparerPoliceSonagrammeLot();
     const Sonagramme& s = sonagramme();
-    return OctetsImageSonagramme(
-        DessinerSonagramme(s, TailleImageLot(s), Palette::Couleurs, reglages_.separateurDecimal),
-        FormatImageDeNom(nom).value_or(FormatImage::Png));
+    return DessinerSonagrammeLot(s, reglages_.separateurDecimal,
+                                 FormatImageDeNom(nom).value_or(FormatImage::Png));
 }
 
 QByteArray AnalyseLot::octetsCsvSonagramme() {

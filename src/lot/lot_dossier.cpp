@@ -10,7 +10,7 @@
 #include "lot/plan_sorties.h"
 #include "lot/sorties_lot.h"
 #include "rendu/fichier_existe.h"
-#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/nom_image_sonagramme.h"
 #include "state/rapport_erreur.h"
 
 #include <QDir>

@@ -1,14 +1,13 @@
 #include "common/nom_systeme.h"
 #include "demarrage/arguments.h"
-#include "demarrage/environnement.h"
-#include "demarrage/police_traduction.h"
 #include "demarrage/version.h"
+#include "dessin/module_dessin.h"
+#include "lot/dessin_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -52,12 +51,13 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<QCoreApplication> application;
     if (DessineUneImage(*options)) {
-        // Aucun affichage n'est nécessaire : l'image est dessinée en mémoire. Même un
-        // QT_QPA_PLATFORM choisi pour les fenêtres ne doit pas faire dépendre le lot d'un écran.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        PreparerRepertoireExecution();
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        PreparerPoliceEtTraduction(); // l'application telle que la fenêtre la prépare
+        // Qt Gui et les polices ne sont chargés qu'ici, par le module de dessin.
+        const ModuleDessin* module = ChargerModuleDessin(erreur);
+        if (!module) {
+            Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
+            return LotEchecEcriture;
+        }
+        application.reset(module->creerApplication(argc, argv));
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -3,7 +3,7 @@
 #include "options/lecture_options.h"
 #include "options/refus_communs.h"
 #include "options/usage_options.h"
-#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/nom_image_sonagramme.h"
 #include "sonagramme/reglages_sonagramme.h"
 
 #include <array>

@@ -48,30 +48,15 @@ QByteArray OctetsImage(const QImage& image, FormatImage format) {
     return format == FormatImage::Png ? OctetsPng(image) : OctetsBmp(image);
 }
 
-QString ExtensionImage(FormatImage format) {
-    return format == FormatImage::Png ? QStringLiteral(".png") : QStringLiteral(".bmp");
-}
-
-const char* NomFormatImage(FormatImage format) {
-    return format == FormatImage::Png ? "png" : "bmp";
-}
-
-std::optional<FormatImage> FormatImageDepuisNom(std::string_view nom) {
-    for (const FormatImage format : {FormatImage::Bmp, FormatImage::Png}) {
-        if (nom == NomFormatImage(format)) {
-            return format;
-        }
-    }
-    return std::nullopt;
-}
-
 void EnregistrerImage(EtatAnalyse& etat, Dialogues& dialogues, FormatImage format) {
     const QString base = LireNomBase(etat);
     const QString extension = ExtensionImage(format);
     QString nom = base + extension;
+    bool ecraser = false;
     if (FichierExiste(nom)) {
         if (dialogues.question(QStringLiteral("Voulez vous écraser ") + nom +
                                QStringLiteral("?"))) {
+            ecraser = true;
             EcrireTrace(etat, QStringLiteral(" : décision d'écraser le fichier ") + nom);
         } else {
             for (int n = 0; FichierExiste(nom) && n <= DernierNumero; ++n) {
@@ -88,6 +73,12 @@ void EnregistrerImage(EtatAnalyse& etat, Dialogues& dialogues, FormatImage forma
             }
         }
     }
-    EcrireFichierRemplace(nom, OctetsImage(etat.ImageResultat, format));
+    // Seul le fichier dont l'écrasement a été accepté est remplacé ; un nom libre est créé sans
+    // remplacement possible, même si un autre programme le prend pendant l'écriture.
+    if (ecraser) {
+        EcrireFichierRemplace(nom, OctetsImage(etat.ImageResultat, format));
+    } else {
+        EcrireFichierNeuf(nom, OctetsImage(etat.ImageResultat, format));
+    }
     dialogues.avertissement(QStringLiteral("Image enregistrée sous le nom ") + nom);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "rendu/format_image.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <optional>
-#include <string_view>
 
 struct EtatAnalyse;
 class Dialogues;
@@ -14,13 +14,7 @@ QByteArray OctetsBmp(const QImage& image);
 // Fichier PNG de l'image, à la compression par défaut de zlib (sans perte).
 QByteArray OctetsPng(const QImage& image);
 
-enum class FormatImage { Bmp, Png };
 QByteArray OctetsImage(const QImage& image, FormatImage format);
-// Extension du format, point compris : « .bmp » ou « .png ».
-QString ExtensionImage(FormatImage format);
-// « bmp » ou « png » (valeurs de --format-image) ; rien pour un autre nom.
-const char* NomFormatImage(FormatImage format);
-std::optional<FormatImage> FormatImageDepuisNom(std::string_view nom);
 
 // « &Enregistrer » (BMP) et « Enregistrer en P&NG » de la fenêtre de résultats :
 // ImageResultat (déjà dessinée) sous NomBase.ext, ou, l'écrasement refusé, sous le premier

@@ -133,12 +133,6 @@ void DessinerEchelleDecibels(Toile& toile, const QFont& police) {
 
 } // namespace
 
-TextesResultat TextesDesChamps(const Fenetre& fenetre) {
-    return {fenetre.texteChamp(Champ::NomWave),  fenetre.texteChamp(Champ::Ana1),
-            fenetre.texteChamp(Champ::AnaLong),  fenetre.texteChamp(Champ::FrEch),
-            fenetre.texteChamp(Champ::NbCanaux), fenetre.texteChamp(Champ::Dyn)};
-}
-
 LignesEnTete ConstruireEnTete(const TextesResultat& textes, QChar separateur) {
     const std::optional<int32_t> a = EntierDuChamp(textes.Ana1);
     const std::optional<int32_t> n = EntierDuChamp(textes.AnaLong);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendu/textes_resultat.h"
+
 #include <QChar>
 #include <QFont>
 #include <QImage>
@@ -7,20 +9,6 @@
 #include <cstdint>
 
 struct EtatAnalyse;
-class Fenetre;
-
-// Textes des champs de la fenêtre principale que montre l'en-tête de l'image.
-struct TextesResultat {
-    QString NomWave;
-    QString Ana1;    // premier point (entier décimal attendu)
-    QString AnaLong; // N (entier décimal attendu)
-    QString FrEch;   // fréquence d'échantillonnage en Hz (entier décimal attendu)
-    QString NbCanaux;
-    QString Dyn;
-};
-
-// Ces textes tels que la fenêtre (ou une fenêtre sans écran) les montre.
-TextesResultat TextesDesChamps(const Fenetre& fenetre);
 
 // Les trois lignes encadrées de l'en-tête.
 struct LignesEnTete {

@@ -30,7 +30,12 @@ void Enregistrer1Click(EtatAnalyse& etat, Fenetre& fenetre, BoiteEnregistrerSous
         return;
     }
     // Écrit entier avant de prendre la place du précédent : un échec laisse celui-ci intact.
-    EcrireFichierRemplace(etat.NomCsv, OctetsTransformee(etat));
+    // Sans écrasement accepté, le nom était libre : il est créé sans remplacement possible.
+    if (etat.EcrasementAccepte) {
+        EcrireFichierRemplace(etat.NomCsv, OctetsTransformee(etat));
+    } else {
+        EcrireFichierNeuf(etat.NomCsv, OctetsTransformee(etat));
+    }
     etat.TransformeeSauvee = true;
     EcrireTrace(etat, QStringLiteral(" : enregistrement du fichier ") + etat.NomCsv);
 }

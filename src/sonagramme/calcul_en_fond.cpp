@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sonagramme/calcul_en_fond.h"
 
+#include "common/coeurs_disponibles.h"
 #include "sonagramme/signal_de_l_etat.h"
 #include "sonagramme/trames.h"
 #include "state/etat_analyse.h"
@@ -56,8 +57,10 @@ void CalculEnFond::lancer(const EtatAnalyse& etat, const ReglagesSonagramme& reg
     fil_ = std::thread([travail, fin = std::move(fin), echec = std::move(echec), rendre] {
         try {
             auto resultat = std::make_shared<Sonagramme>();
-            if (CalculerSonagramme(travail->signal, travail->reglages, *resultat,
-                                   &travail->suivi)) {
+            // Un cœur reste au fil de l'interface, qui répond pendant le calcul.
+            const int fils = std::max(1, CoeursDisponibles() - 1);
+            if (CalculerSonagramme(travail->signal, travail->reglages, *resultat, &travail->suivi,
+                                   fils)) {
                 rendre([fin, resultat] { fin(resultat); });
             }
         } catch (...) {

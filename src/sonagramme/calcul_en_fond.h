@@ -17,7 +17,7 @@ struct EtatAnalyse;
 // contexte par sa boucle d'événements ; un calcul annulé ou remplacé ne rend rien.
 class CalculEnFond {
 public:
-    using Fin = std::function<void(std::shared_ptr<const Sonagramme>)>;
+    using Fin = std::function<void(std::shared_ptr<Sonagramme>)>;
     using Echec = std::function<void(const QString&)>;
 
     explicit CalculEnFond(QObject& contexte) : contexte_(contexte) {}

@@ -3,8 +3,8 @@
 #include "common/reglages_regionaux.h"
 #include "fourier/echelle_module.h"
 #include "fourier/fenetre_analyse.h"
+#include "state/image_tenue.h"
 
-#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -92,7 +92,7 @@ struct EtatAnalyse {
     bool GrapheActive = false; // la prochaine peinture du graphe ramène la vue en haut à gauche
 
     // Image de résultat, dessinée par la fenêtre de résultats
-    QImage ImageResultat;
+    ImageTenue ImageResultat;
 
     // Ajouts propres à cette réalisation
     ReglagesRegionaux Reglages;    // lus une fois au démarrage

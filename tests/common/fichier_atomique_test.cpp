@@ -140,3 +140,55 @@ TEST(FichierAtomique, CheminRelatifSansDossier) {
     QDir::setCurrent(courant);
     EXPECT_EQ(LireFichier(dossier.filePath(QStringLiteral("relatif.csv"))), QByteArray("abc"));
 }
+
+// Création sans remplacement : un nom libre reçoit le fichier entier (droits par défaut,
+// rien de caché laissé) ; un nom pris, même par un lien pendant, n'est jamais remplacé et la
+// création rend faux (la fenêtre lève alors « vient d'être créé par un autre programme ») ;
+// un dossier à ce nom et un dossier absent donnent les textes de l'écriture ordinaire.
+TEST(FichierAtomique, CreationSansRemplacement) {
+    QTemporaryDir dossier;
+    const QString neuf = dossier.filePath(QStringLiteral("neuf.csv"));
+    const QByteArray octets(300000, 'n');
+    const mode_t masque = ::umask(022);
+    EXPECT_TRUE(CreerFichierNouveau(neuf, octets));
+    ::umask(masque);
+    EXPECT_EQ(LireFichier(neuf), octets);
+    EXPECT_EQ(Droits(neuf), 0644u);
+
+    const QString present = dossier.filePath(QStringLiteral("present.csv"));
+    EcrireFichier(present, Ancien);
+    const QString pendant = dossier.filePath(QStringLiteral("pendant.bmp"));
+    ASSERT_TRUE(QFile::link(dossier.filePath(QStringLiteral("cible-absente")), pendant));
+    for (const QString& pris : {present, pendant}) {
+        EXPECT_FALSE(CreerFichierNouveau(pris, "x")) << pris.toStdString();
+        try {
+            EcrireFichierNeuf(pris, "x");
+            ADD_FAILURE() << "nom pris accepté : " << pris.toStdString();
+        } catch (const ErreurSignalee& e) {
+            EXPECT_EQ(e.texte(), QStringLiteral("Le fichier %1 vient d'être créé par un autre "
+                                                "programme : il est laissé tel quel")
+                                     .arg(pris));
+        }
+    }
+    EXPECT_EQ(LireFichier(present), Ancien);
+    EXPECT_TRUE(QFileInfo(pendant).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dossier.filePath(QStringLiteral("cible-absente"))));
+
+    const QString sousDossier = dossier.filePath(QStringLiteral("dossier.csv"));
+    ASSERT_TRUE(QDir().mkdir(sousDossier));
+    const auto echec = [](const QString& chemin) {
+        try {
+            CreerFichierNouveau(chemin, "x");
+        } catch (const ErreurSignalee& e) {
+            return e.texte();
+        }
+        return QString();
+    };
+    EXPECT_EQ(echec(sousDossier), QStringLiteral("Accès au fichier refusé"));
+    EXPECT_EQ(echec(dossier.filePath(QStringLiteral("absent/t.csv"))),
+              QStringLiteral("Fichier introuvable"));
+    // Rien de caché n'est resté (QDir ne montre pas le lien pendant).
+    EXPECT_EQ(Contenu(dossier.path()),
+              (QStringList{QStringLiteral("dossier.csv"), QStringLiteral("neuf.csv"),
+                           QStringLiteral("present.csv")}));
+}

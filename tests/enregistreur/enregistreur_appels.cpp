@@ -8,6 +8,8 @@
 //   SONAGRIX_FAUTE_TMPFILE=1     O_TMPFILE refusé (EOPNOTSUPP), comme sur certains systèmes
 //   SONAGRIX_PRENDRE_NOM=nom     juste avant le linkat d'un fichier vers ce nom, un autre
 //                                « programme » crée un fichier de ce nom
+// Avec SONAGRIX_CARTE=fichier, la liste des correspondances du processus (/proc/self/maps)
+// y est copiée à sa sortie : les bibliothèques qu'il a chargées, dlopen compris.
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -138,6 +140,25 @@ void PrendreNom(int dirfd, const char* nom) {
             syscall(SYS_close, fd);
         }
     }
+}
+
+// À la sortie du processus : ce qu'il a chargé.
+__attribute__((destructor)) void CopierCarte() {
+    const char* chemin = std::getenv("SONAGRIX_CARTE");
+    if (!chemin) {
+        return;
+    }
+    const int source =
+        static_cast<int>(syscall(SYS_openat, AT_FDCWD, "/proc/self/maps", O_RDONLY | O_CLOEXEC));
+    const int cible = static_cast<int>(
+        syscall(SYS_openat, AT_FDCWD, chemin, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    char tampon[65536];
+    for (long lus; source >= 0 && cible >= 0 &&
+                   (lus = syscall(SYS_read, source, tampon, sizeof tampon)) > 0;) {
+        syscall(SYS_write, cible, tampon, lus);
+    }
+    syscall(SYS_close, source);
+    syscall(SYS_close, cible);
 }
 
 } // namespace

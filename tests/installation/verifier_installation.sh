@@ -26,4 +26,8 @@ mkdir "$travail"
 (cd "$travail" && "$prefixe/bin/sonagrix-lot" --csv pur.csv "$prefixe/share/sonagrix/exemples/son-pur-1000Hz.wav") ||
     { echo "sonagrix-lot installé en échec" >&2; echec=1; }
 [ -s "$travail/pur.csv" ] || { echo "pas de CSV écrit par sonagrix-lot installé" >&2; echec=1; }
+# L'image demande le module de dessin, installé avec les bibliothèques : il y est trouvé.
+(cd "$travail" && "$prefixe/bin/sonagrix-lot" --bmp pur.bmp "$prefixe/share/sonagrix/exemples/son-pur-1000Hz.wav") ||
+    { echo "sonagrix-lot installé ne dessine pas d'image" >&2; echec=1; }
+[ -s "$travail/pur.bmp" ] || { echo "pas d'image écrite par sonagrix-lot installé" >&2; echec=1; }
 exit $echec

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "dessin/module_dessin.h"
+#include "lot/dessin_lot.h"
 #include "lot/execution_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
+
+#include "rendu/enregistrer_image.h"
+#include "rendu/rendu_resultat.h"
+#include "sonagramme/image_sonagramme.h"
+#include "sonagramme/rendu_sonagramme.h"
 
 #include <QStringList>
 
@@ -13,7 +20,23 @@ struct Lot {
     QStringList messages;
 };
 
+// Les tests lient le rendu : le lot y dessine sans charger son module.
+inline const ModuleDessin* DessinDirectLot() {
+    static const ModuleDessin dessin{
+        VersionModuleDessin, nullptr,
+        [](const EtatAnalyse& etat, const TextesResultat& textes, FormatImage format) {
+            return OctetsImage(DessinerResultat(etat, textes), format);
+        },
+        &PreparerPoliceAxes,
+        [](const Sonagramme& s, QChar separateur, FormatImage format) {
+            return OctetsImageSonagramme(
+                DessinerSonagramme(s, TailleImageLot(s), Palette::Couleurs, separateur), format);
+        }};
+    return &dessin;
+}
+
 inline Lot ExecuterLotTest(const QStringList& arguments) {
+    FixerDessinLot(DessinDirectLot());
     QString erreur;
     const auto options = LireOptionsLot(arguments, erreur);
     Lot lot;

@@ -11,20 +11,35 @@
 
 namespace essais_lecture {
 
+// Écrit avec des champs nommés (.valide = true…) ; un champ omis vaut vide, faux ou zéro.
 struct CasFichier {
-    std::string nom;
-    DescriptionWave description;
-    bool valide;
-    std::map<Champ, QString> champs;
-    QString dernierPanneau1;
-    QStringList boites;
-    int32_t nbPoints;
+    std::string nom{};
+    DescriptionWave description{};
+    bool valide = false;
+    std::map<Champ, QString> champs{};
+    QString dernierPanneau1{};
+    QStringList boites{};
+    int32_t nbPoints = 0;
     // Échantillons attendus aux trames 1, 2… ; vides : aucun échantillon lu.
-    std::vector<int32_t> canal1;
-    std::vector<int32_t> canal2;
-    int32_t crete;
-    QString erreur;
+    std::vector<int32_t> canal1{};
+    std::vector<int32_t> canal2{};
+    int32_t crete = 0;
+    QString erreur{};
 };
+
+// Nom d'un cas pour un test paramétré : lettres sans accents et chiffres ASCII, le reste en
+// « _ » (« stéréo 16 bits » → « stereo_16_bits »).
+inline std::string NomDeCas(const std::string& nom) {
+    std::string resultat;
+    for (const QChar c : QString::fromStdString(nom).normalized(QString::NormalizationForm_D)) {
+        if (c.isMark()) {
+            continue; // l'accent, séparé de sa lettre
+        }
+        const bool ascii = c.unicode() < 128 && c.isLetterOrNumber();
+        resultat += ascii ? static_cast<char>(c.unicode()) : '_';
+    }
+    return resultat;
+}
 
 inline QByteArray Petit32(uint32_t v) {
     QByteArray o;
