@@ -42,6 +42,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.FreqEchant = {};
     etat.AlignBloc = {};
     etat.BitsEch = {};
+    etat.BitsEchelle = {};
     etat.LongData = {};
     etat.NbPoints = {};
     etat.DureeSec = {};
