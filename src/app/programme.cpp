@@ -25,7 +25,8 @@ Programme::Programme(Dialogues& dialogues, const QString& repertoireTravail,
     sonagramme_ = std::make_unique<TSonagramme>(*etat_, *sonagrix_);
     aide_ = new AideSonagrix(*etat_, dialogues, sonagrix_.get());
     GroupeSignaux& signaux = sonagrix_->signaux();
-    curseur_ = std::make_unique<CurseurTemporel>(*etat_, *signaux.GraphTemp1, *signaux.GraphTemp2,
+    curseur_ = std::make_unique<CurseurTemporel>(*etat_, sonagrix_->vueTemporelle(),
+                                                 *signaux.GraphTemp1, *signaux.GraphTemp2,
                                                  *signaux.ScrollBar1, sonagramme_->vue());
     ecoute_ = std::make_unique<Ecoute>(*etat_, *sonagrix_, *curseur_);
     auto* arreter = sonagrix_->findChild<QAction*>(QStringLiteral("ArreterEcoute"));

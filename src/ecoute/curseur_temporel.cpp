@@ -4,6 +4,7 @@
 #include "fenetre_sonagramme/vue_sonagramme.h"
 #include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
+#include "mainwindow/vue_temporelle.h"
 #include "sonagramme/calcul_sonagramme.h"
 #include "sonagramme/geometrie_sonagramme.h"
 #include "state/etat_analyse.h"
@@ -56,20 +57,23 @@ void TraitCurseur::paintEvent(QPaintEvent*) {
     }
 }
 
-CurseurTemporel::CurseurTemporel(EtatAnalyse& etat, BoiteDessin& vue1, BoiteDessin& vue2,
-                                 BarreDefilement& barre, VueSonagramme& sonagramme)
-    : etat_(etat), barre_(barre), sonagramme_(sonagramme), trait1_(new TraitCurseur(vue1)),
-      trait2_(new TraitCurseur(vue2)), trait3_(new TraitCurseur(sonagramme)) {}
+CurseurTemporel::CurseurTemporel(EtatAnalyse& etat, const VueTemporelle& vue, BoiteDessin& vue1,
+                                 BoiteDessin& vue2, BarreDefilement& barre,
+                                 VueSonagramme& sonagramme)
+    : etat_(etat), vue_(vue), barre_(barre), sonagramme_(sonagramme),
+      trait1_(new TraitCurseur(vue1)), trait2_(new TraitCurseur(vue2)),
+      trait3_(new TraitCurseur(sonagramme)) {}
 
 void CurseurTemporel::montrerCurseur(int32_t trame) {
+    const int32_t k = vue_.tramesParColonne();
     // Sous une boîte modale, la vue ne bouge pas : une commande peut y attendre sa réponse.
     if (QApplication::activeModalWidget() == nullptr) {
-        if (const std::optional<int32_t> decalage =
-                DefilementPourCurseur(trame, etat_.DebutVue, etat_.LargeurVue1, barre_.maximum())) {
+        if (const std::optional<int32_t> decalage = DefilementPourCurseur(
+                trame, etat_.DebutVue, etat_.LargeurVue1, k, barre_.maximum())) {
             barre_.definirPosition(*decalage);
         }
     }
-    const std::optional<int> colonne = ColonneCurseur(trame, etat_.DebutVue, etat_.LargeurVue1);
+    const std::optional<int> colonne = ColonneCurseur(trame, etat_.DebutVue, etat_.LargeurVue1, k);
     trait1_->placer(colonne);
     trait2_->placer(etat_.NbVoies == 2 ? colonne : std::nullopt);
     placerSurSonagramme(trame);

@@ -8,6 +8,7 @@
 class BarreDefilement;
 class BoiteDessin;
 class VueSonagramme;
+class VueTemporelle;
 struct EtatAnalyse;
 
 // Trait vertical posé sur une vue, sans toucher à son dessin : un widget transparent aux
@@ -33,8 +34,8 @@ private:
 // entendue en sort, sauf sous une boîte modale.
 class CurseurTemporel : public VuesEcoute {
 public:
-    CurseurTemporel(EtatAnalyse& etat, BoiteDessin& vue1, BoiteDessin& vue2, BarreDefilement& barre,
-                    VueSonagramme& sonagramme);
+    CurseurTemporel(EtatAnalyse& etat, const VueTemporelle& vue, BoiteDessin& vue1,
+                    BoiteDessin& vue2, BarreDefilement& barre, VueSonagramme& sonagramme);
 
     void montrerCurseur(int32_t trame) override;
     void cacherCurseur() override;
@@ -45,6 +46,7 @@ public:
 
 private:
     EtatAnalyse& etat_;
+    const VueTemporelle& vue_; // son échelle (trames par colonne)
     BarreDefilement& barre_;
     void placerSurSonagramme(int32_t trame);
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +64,9 @@ void PrintTo(const Cas& c, std::ostream* flux) {
 
 class Affichage : public ::testing::TestWithParam<Cas> {};
 
+// Préfixe de la ligne qui donne le code du programme lancé sous xvfb-run.
+constexpr const char* MarqueCode = "code du programme sous xvfb-run : ";
+
 TEST_P(Affichage, MessageFrancaisEtCodeUnOuDemarrage) {
     const Cas& c = GetParam();
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
@@ -85,7 +89,11 @@ TEST_P(Affichage, MessageFrancaisEtCodeUnOuDemarrage) {
         if (xvfb.isEmpty()) {
             GTEST_SKIP() << "xvfb-run absent";
         }
-        arguments << QStringLiteral("-a") << c.commande << programme;
+        // Le code du programme passe par une ligne de l'erreur standard : xvfb-run rend le sien
+        // (5) quand le nettoyage de son dossier temporaire échoue, ce qui arrive sous charge.
+        arguments << QStringLiteral("-a") << QStringLiteral("sh") << QStringLiteral("-c")
+                  << QStringLiteral("\"$@\"; echo \"%1$?\" >&2").arg(QLatin1String(MarqueCode))
+                  << QStringLiteral("sh") << c.commande << programme;
         programme = xvfb;
     }
     QProcess processus;
@@ -93,19 +101,27 @@ TEST_P(Affichage, MessageFrancaisEtCodeUnOuDemarrage) {
     const QTemporaryDir travail; // le journal d'un démarrage réussi s'y écrit
     processus.setWorkingDirectory(travail.path());
     QString erreurs;
+    int code = -1;
     // xvfb-run lui-même échoue parfois quand plusieurs tests en lancent à la fois (numéro
-    // d'affichage pris entre son choix et le démarrage du serveur, nettoyage de son dossier) :
-    // ses propres erreurs relancent l'essai, jamais celles du programme.
+    // d'affichage pris entre son choix et le démarrage du serveur) : sans code du programme,
+    // l'essai est relancé ; jamais sur une erreur du programme.
     for (int essai = 0; essai < 3; ++essai) {
         processus.start(programme, arguments);
         ASSERT_TRUE(processus.waitForFinished(60000));
         erreurs = QString::fromLocal8Bit(processus.readAllStandardError());
-        if (!c.xvfb || !erreurs.contains(QStringLiteral("xvfb-run: error"))) {
+        code = processus.exitCode();
+        if (!c.xvfb) {
+            break;
+        }
+        const qsizetype marque = erreurs.lastIndexOf(QLatin1String(MarqueCode));
+        if (marque >= 0) {
+            code = erreurs.mid(marque + qsizetype(std::strlen(MarqueCode))).trimmed().toInt();
+            erreurs = erreurs.left(marque); // ce qu'écrit xvfb-run ensuite n'est pas du programme
             break;
         }
     }
     EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
-    EXPECT_EQ(processus.exitCode(), c.code) << erreurs.toStdString();
+    EXPECT_EQ(code, c.code) << erreurs.toStdString();
     if (*c.debutMessage) {
         // La dernière ligne : celle du programme (la bibliothèque X peut en écrire avant).
         const QStringList lignes = erreurs.trimmed().split(QLatin1Char('\n'));

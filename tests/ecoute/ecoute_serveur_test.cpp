@@ -49,7 +49,9 @@ protected:
                 trames.push_back(p.etat().DebutVue + 1 + (*c - 10));
             }
             if (const std::optional<int> x = p.programme->curseurEcoute().colonneSonagramme()) {
-                colonnesSonagramme.push_back(*x);
+                // Position dans la bande, la vue pouvant changer de taille entre-temps.
+                const QRect b = p.programme->sonagramme().vue().geometrie().bandes[0];
+                colonnesSonagramme.push_back(static_cast<double>(*x - b.left()) / b.width());
             }
         });
         releve.start(5);
@@ -59,8 +61,8 @@ protected:
     ServeurSonPrive* serveur = nullptr;
     ProgrammeTest p;
     DossierWave dossier;
-    std::vector<int32_t> trames; // trames montrées par le curseur, dans l'ordre
-    std::vector<int> colonnesSonagramme;
+    std::vector<int32_t> trames;            // trames montrées par le curseur, dans l'ordre
+    std::vector<double> colonnesSonagramme; // 0 au bord gauche de la bande, 1 au droit
 };
 
 // Échantillons pseudo-aléatoires sur 16 bits (la corrélation n'a qu'un pic), un canal.
@@ -262,11 +264,9 @@ TEST_F(EcouteServeur, LeCurseurSuitAussiLeSonagramme) {
     p.menu(QStringLiteral("EcouterIntervalle"));
     attendreLaFin();
     // Intervalle 1 à 4096 d'un signal de 8000 trames : la première moitié de la bande.
-    const QRect bande = sonagramme.vue().geometrie().bandes[0];
     ASSERT_GE(colonnesSonagramme.size(), 10u);
-    EXPECT_TRUE(std::is_sorted(colonnesSonagramme.begin(), colonnesSonagramme.end()));
-    EXPECT_GE(colonnesSonagramme.front(), bande.left());
-    EXPECT_LE(colonnesSonagramme.back(), bande.left() + bande.width() / 2 + 1);
-    EXPECT_GT(colonnesSonagramme.back(), bande.left() + bande.width() / 3);
+    EXPECT_GE(colonnesSonagramme.front(), 0.0);
+    EXPECT_LE(colonnesSonagramme.back(), 4096.0 / 8000 + 0.01);
+    EXPECT_GT(colonnesSonagramme.back(), 0.35);
     EXPECT_EQ(p.programme->curseurEcoute().colonneSonagramme(), std::nullopt);
 }

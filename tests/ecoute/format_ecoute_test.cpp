@@ -121,18 +121,25 @@ TEST(OctetsEcoute, EchantillonsDuFichierOuArrondisAuPlusProche) {
 }
 
 TEST(SuiviCurseur, ColonneDeLaTrameEtDefilement) {
-    // Vue des trames 101 à 463 (décalage 100, 362 trames en travers).
-    EXPECT_EQ(ColonneCurseur(101, 100, 362), 10);
-    EXPECT_EQ(ColonneCurseur(463, 100, 362), 372);
-    EXPECT_EQ(ColonneCurseur(100, 100, 362), std::nullopt);
-    EXPECT_EQ(ColonneCurseur(464, 100, 362), std::nullopt);
-    EXPECT_EQ(ColonneCurseur(2147483647, 0, 362), std::nullopt);
+    // Vue des trames 101 à 463 (décalage 100, 362 colonnes après la première), une par colonne.
+    EXPECT_EQ(ColonneCurseur(101, 100, 362, 1), 10);
+    EXPECT_EQ(ColonneCurseur(463, 100, 362, 1), 372);
+    EXPECT_EQ(ColonneCurseur(100, 100, 362, 1), std::nullopt);
+    EXPECT_EQ(ColonneCurseur(464, 100, 362, 1), std::nullopt);
+    EXPECT_EQ(ColonneCurseur(2147483647, 0, 362, 1), std::nullopt);
+    // Zoom arrière, 4 trames par colonne : trames 101 à 1552.
+    EXPECT_EQ(ColonneCurseur(104, 100, 362, 4), 10);
+    EXPECT_EQ(ColonneCurseur(105, 100, 362, 4), 11);
+    EXPECT_EQ(ColonneCurseur(1552, 100, 362, 4), 372);
+    EXPECT_EQ(ColonneCurseur(1553, 100, 362, 4), std::nullopt);
 
-    EXPECT_EQ(DefilementPourCurseur(300, 100, 362, 5000), std::nullopt);
-    EXPECT_EQ(DefilementPourCurseur(464, 100, 362, 5000), 463);
-    EXPECT_EQ(DefilementPourCurseur(50, 100, 362, 5000), 49);
+    EXPECT_EQ(DefilementPourCurseur(300, 100, 362, 1, 5000), std::nullopt);
+    EXPECT_EQ(DefilementPourCurseur(464, 100, 362, 1, 5000), 463);
+    EXPECT_EQ(DefilementPourCurseur(1000, 100, 362, 4, 5000), std::nullopt);
+    EXPECT_EQ(DefilementPourCurseur(1553, 100, 362, 4, 5000), 1552);
+    EXPECT_EQ(DefilementPourCurseur(50, 100, 362, 1, 5000), 49);
     // Près de la fin, le défilement s'arrête à son maximum.
-    EXPECT_EQ(DefilementPourCurseur(5300, 100, 362, 5000), 5000);
+    EXPECT_EQ(DefilementPourCurseur(5300, 100, 362, 1, 5000), 5000);
     // Signal plus court que la vue : rien ne défile.
-    EXPECT_EQ(DefilementPourCurseur(500, 0, 362, 0), std::nullopt);
+    EXPECT_EQ(DefilementPourCurseur(500, 0, 362, 1, 0), std::nullopt);
 }

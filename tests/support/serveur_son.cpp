@@ -93,16 +93,30 @@ ServeurSonPrive::~ServeurSonPrive() {
 
 EnregistrementMoniteur::EnregistrementMoniteur(const ServeurSonPrive& serveur) {
     parec_.setChildProcessModifier(MourirAvecLeParent);
-    parec_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
                      [this] { octets_ += parec_.readAllStandardOutput(); });
+    // Bavard : il dit quand son flux d'enregistrement est branché sur le moniteur.
     parec_.start(QStringLiteral("parec"),
-                 {QStringLiteral("--server=") + serveur.adresse(), QStringLiteral("-d"),
-                  QStringLiteral("nul.monitor"), QStringLiteral("--latency-msec=10"),
-                  QStringLiteral("--format=s16le"),
+                 {QStringLiteral("-v"), QStringLiteral("--server=") + serveur.adresse(),
+                  QStringLiteral("-d"), QStringLiteral("nul.monitor"),
+                  QStringLiteral("--latency-msec=10"), QStringLiteral("--format=s16le"),
                   QStringLiteral("--channels=") + QString::number(ServeurSonPrive::VoiesPuits),
                   QStringLiteral("--rate=") + QString::number(ServeurSonPrive::FrequencePuits)});
-    demarre_ = parec_.waitForStarted(10000);
+    if (!parec_.waitForStarted(10000)) {
+        return;
+    }
+    // Jouer avant ce moment perdrait le début, surtout sur une machine chargée.
+    parec_.setReadChannel(QProcess::StandardError);
+    QByteArray bavardage;
+    const QDeadlineTimer limite(10000);
+    while (!demarre_ && !limite.hasExpired() && parec_.state() == QProcess::Running) {
+        parec_.waitForReadyRead(100);
+        bavardage += parec_.readAllStandardError();
+        demarre_ = bavardage.contains("Connected to device");
+    }
+    parec_.setReadChannel(QProcess::StandardOutput);
+    QObject::connect(&parec_, &QProcess::readyReadStandardError,
+                     [this] { parec_.readAllStandardError(); });
 }
 
 EnregistrementMoniteur::~EnregistrementMoniteur() {
