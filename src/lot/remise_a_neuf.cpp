@@ -59,6 +59,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.LargeurVue1 = {};
     etat.LargeurVue2 = {};
     etat.SignauxLus = {};
+    etat.TramesParColonne = 1;
     etat.TravailRe = {};
     etat.TravailIm = {};
     etat.Spectre1Re = {};

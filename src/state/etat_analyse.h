@@ -61,6 +61,7 @@ struct EtatAnalyse {
     int32_t DebutVue = 0;    // décalage depuis 0 : première trame montrée = DebutVue + 1
     int32_t LargeurVue1 = 0; // trames en travers de la vue 1 : largeur en pixels − 20
     int32_t LargeurVue2 = 0;
+    int32_t TramesParColonne = 1; // échelle de la vue temporelle : 1, 2, 4… trames par colonne
     uint32_t SignauxLus = 0; // augmenté à chaque lecture d'échantillons (enveloppes à refaire)
 
     // Transformée (indices 0 à N − 1 utilisés)
