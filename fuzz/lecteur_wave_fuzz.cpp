@@ -59,6 +59,7 @@ void RemettreFaits(EtatAnalyse& etat) {
     etat.FreqEchant = 0;
     etat.AlignBloc = 0;
     etat.BitsEch = 0;
+    etat.BitsEchelle = 0;
     etat.LongData = 0;
     etat.NbPoints = 0;
     etat.DureeSec = 0;

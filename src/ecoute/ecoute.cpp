@@ -98,7 +98,7 @@ void Ecoute::ecouter(int32_t premiere, int32_t derniere, const QString& quoi) {
     }
     arreter();
     auto extrait = std::make_shared<ExtraitEcoute>();
-    extrait->signal = SignalEcoute{analyse_.BitsEch, analyse_.NbVoies, analyse_.FreqEchant};
+    extrait->signal = SignalEcoute{analyse_.BitsEchelle, analyse_.NbVoies, analyse_.FreqEchant};
     extrait->premiere = premiere;
     extrait->canal1.assign(analyse_.Canal1.begin() + premiere,
                            analyse_.Canal1.begin() + derniere + 1);
@@ -212,7 +212,7 @@ bool Ecoute::memeSignal() const {
     const ExtraitEcoute& e = *extrait_;
     if (!analyse_.SignalValide || analyse_.NbPoints < e.premiere + e.trames() - 1 ||
         analyse_.NbVoies != e.signal.voies || analyse_.FreqEchant != e.signal.frequence ||
-        analyse_.BitsEch != e.signal.bits) {
+        analyse_.BitsEchelle != e.signal.bits) {
         return false;
     }
     // Un autre fichier de même forme diffère presque sûrement sur une trame sur 64.

@@ -292,7 +292,10 @@ void TSonagramme::suivreVueTemporelle() {
     r.debutAna = etat_.DebutAna;
     r.finAna = etat_.FinAna;
     r.premiereVue = etat_.DebutVue + 1;
-    r.derniereVue = std::min(etat_.DebutVue + 1 + etat_.LargeurVue1, etat_.NbPoints);
+    // Les colonnes de la vue temporelle couvrent (LargeurVue1 + 1)·TramesParColonne trames.
+    r.derniereVue = static_cast<int32_t>(std::min<int64_t>(
+        int64_t{etat_.DebutVue} + (int64_t{etat_.LargeurVue1} + 1) * etat_.TramesParColonne,
+        etat_.NbPoints));
     vue_->definirReperes(r);
 }
 

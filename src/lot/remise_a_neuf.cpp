@@ -26,7 +26,7 @@ template <class T, class... Valeurs> constexpr std::size_t NombreDeChamps() {
 // Un champ ajouté à l'état doit être remis à neuf ici aussi : le nombre des champs le
 // rappelle, quel que soit le compilateur ou leur ordre (un test compare aussi l'état remis à
 // neuf à un état neuf).
-static_assert(NombreDeChamps<EtatAnalyse>() == 47, "champ de EtatAnalyse à remettre à neuf");
+static_assert(NombreDeChamps<EtatAnalyse>() == 48, "champ de EtatAnalyse à remettre à neuf");
 
 void RemettreANeuf(EtatAnalyse& etat) {
     const auto lues = static_cast<std::size_t>(
@@ -42,6 +42,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.FreqEchant = {};
     etat.AlignBloc = {};
     etat.BitsEch = {};
+    etat.BitsEchelle = {};
     etat.LongData = {};
     etat.NbPoints = {};
     etat.DureeSec = {};
@@ -58,6 +59,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.LargeurVue1 = {};
     etat.LargeurVue2 = {};
     etat.SignauxLus = {};
+    etat.TramesParColonne = 1;
     etat.TravailRe = {};
     etat.TravailIm = {};
     etat.Spectre1Re = {};

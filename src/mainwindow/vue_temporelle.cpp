@@ -49,7 +49,7 @@ void TracerFenetre(Toile& toile, const EtatAnalyse& etat, const BandeAnalyse& ba
 } // namespace
 
 int32_t VueTemporelle::derniereMontree() const {
-    if (k_ > 1) {
+    if (etat_.TramesParColonne > 1) {
         const int64_t derniere = int64_t{etat_.DebutVue} + tramesVisibles();
         return static_cast<int32_t>(etat_.SignalValide ? std::min<int64_t>(derniere, etat_.NbPoints)
                                                        : derniere);
@@ -58,8 +58,12 @@ int32_t VueTemporelle::derniereMontree() const {
     return etat_.SignalValide && etat_.NbPoints < derniere ? etat_.NbPoints : derniere;
 }
 
+int32_t VueTemporelle::tramesParColonne() const {
+    return etat_.TramesParColonne;
+}
+
 int64_t VueTemporelle::tramesVisibles() const {
-    return TramesVisibles(etat_.LargeurVue1, k_);
+    return TramesVisibles(etat_.LargeurVue1, etat_.TramesParColonne);
 }
 
 const PyramideMinMax& VueTemporelle::pyramide(int voie) {
@@ -83,8 +87,8 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, int voie, int32_t largeur, int
     const int hauteur = vue.image().height();
     const int h = hauteur / 2;
 
-    const BandeAnalyse bande =
-        CalculerBandeZoom(v, largeur, k_, etat_.DebutAna, etat_.FinAna, etat_.NbPoints);
+    const BandeAnalyse bande = CalculerBandeZoom(v, largeur, etat_.TramesParColonne, etat_.DebutAna,
+                                                 etat_.FinAna, etat_.NbPoints);
     if (bande.visible) {
         toile.couleurStylo(Aqua);
         toile.couleurPinceau(Aqua);
@@ -92,7 +96,7 @@ void VueTemporelle::tracerCanal(BoiteDessin& vue, int voie, int32_t largeur, int
         TracerFenetre(toile, etat_, bande, v, 2 * hBande, px);
     }
     toile.couleurStylo(Rouge);
-    if (k_ > 1) {
+    if (etat_.TramesParColonne > 1) {
         tracerEnveloppe(toile, vue, voie, largeur, avecJauge);
         return;
     }
@@ -122,14 +126,15 @@ void VueTemporelle::tracerEnveloppe(Toile& toile, const BoiteDessin& vue, int vo
     const PixelsImage px{vue.densite()};
     const int hauteur = vue.image().height();
     const int h = hauteur / 2;
-    const int32_t colonnes = std::min<int64_t>(largeur, ColonneDeTrame(v, k_, etat_.NbPoints));
+    const int32_t colonnes =
+        std::min<int64_t>(largeur, ColonneDeTrame(v, etat_.TramesParColonne, etat_.NbPoints));
     const QString libelle = QStringLiteral("Tracé du signal sur canal 1 :");
     for (int32_t c = 0; c <= colonnes; ++c) {
         if (avecJauge && colonnes > 0) {
             fenetre_.afficherProgression(
                 libelle, static_cast<float>(static_cast<long double>(c) / colonnes));
         }
-        const MinMax m = EnveloppeColonne(p, v, k_, c, etat_.NbPoints);
+        const MinMax m = EnveloppeColonne(p, v, etat_.TramesParColonne, c, etat_.NbPoints);
         // Du haut (le maximum) au bas (le minimum), rognés à l'image.
         const int64_t haut = std::max<int64_t>(0, OrdonneeEchantillon(m.max, h, etat_.Crete));
         const int64_t bas =
@@ -148,19 +153,21 @@ void VueTemporelle::tracerEnveloppe(Toile& toile, const BoiteDessin& vue, int vo
 }
 
 void VueTemporelle::reglerPas() {
-    c_.ScrollBar1.setSingleStep(k_);
+    c_.ScrollBar1.setSingleStep(etat_.TramesParColonne);
     // Une page : le pas de l'ouverture à une trame par colonne, sinon la vue moins une colonne.
-    c_.ScrollBar1.definirPasPage(
-        k_ == 1 ? PasPage(etat_.NbPoints)
-                : static_cast<int>(std::min<int64_t>(tramesVisibles() - k_, 32767)));
+    c_.ScrollBar1.definirPasPage(etat_.TramesParColonne == 1
+                                     ? PasPage(etat_.NbPoints)
+                                     : static_cast<int>(std::min<int64_t>(
+                                           tramesVisibles() - etat_.TramesParColonne, 32767)));
 }
 
 void VueTemporelle::changerEchelle(int32_t k, int64_t t, int32_t c) {
-    k_ = k;
+    etat_.TramesParColonne = k;
     reglerPas();
-    const int32_t d = DebutAncre(t, c, k_, etat_.NbPoints, etat_.LargeurVue1);
+    const int32_t d = DebutAncre(t, c, etat_.TramesParColonne, etat_.NbPoints, etat_.LargeurVue1);
     etat_.DebutVue = d;
-    c_.ScrollBar1.definirMaximum(DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, k_));
+    c_.ScrollBar1.definirMaximum(
+        DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, etat_.TramesParColonne));
     if (c_.ScrollBar1.value() != d) {
         c_.ScrollBar1.definirPosition(d); // ScrollBar1Change : champs et tracé
         return;
@@ -180,13 +187,15 @@ void VueTemporelle::TraceTemp() {
     etat_.LargeurVue1 = c_.GraphTemp1.width() - 20;
     // Demi-hauteur de la vue 1 en pixels de l'image : la bande des deux vues s'y arrête.
     const int h = c_.GraphTemp1.image().height() / 2;
-    if (k_ > 1 && k_ > EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1)) {
+    if (etat_.TramesParColonne > 1 &&
+        etat_.TramesParColonne > EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1)) {
         // Un signal plus court, ou une vue plus large : tout le signal suffit.
-        k_ = EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1);
+        etat_.TramesParColonne = EchelleToutLeSignal(etat_.NbPoints, etat_.LargeurVue1);
         reglerPas();
     }
     // Un signal plus court que la vue n'a pas de défilement : maximum 0.
-    c_.ScrollBar1.definirMaximum(DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, k_));
+    c_.ScrollBar1.definirMaximum(
+        DebutMaximal(etat_.NbPoints, etat_.LargeurVue1, etat_.TramesParColonne));
     c_.PremierPoint.definirTexte(QString::number(etat_.DebutVue + 1));
     c_.DernierPoint.definirTexte(QString::number(derniereMontree()));
 

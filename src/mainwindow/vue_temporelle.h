@@ -41,7 +41,7 @@ public:
     long traces() const { return traces_; }
 
     // Trames par colonne : 1 (la vue d'aujourd'hui), 2, 4… jusqu'à tout le signal.
-    int32_t tramesParColonne() const { return k_; }
+    int32_t tramesParColonne() const;
     // Passe à k trames par colonne en gardant la trame t dans la colonne c (à la mesure de
     // la vue), puis retrace ; barre, pas et champs de bord suivent l'échelle.
     void changerEchelle(int32_t k, int64_t t, int32_t c);
@@ -71,7 +71,6 @@ private:
     long traces_ = 0;
     bool dessinees_ = false;  // les vues montrent le dernier tracé
     bool silencieux_ = false; // tracé refait : ni jauge ni panneau
-    int32_t k_ = 1;           // trames par colonne
     PyramideMinMax pyramides_[2];
     uint32_t pyramidesDe_ = 0; // SignauxLus à la construction des pyramides
     bool pyramidesFaites_ = false;

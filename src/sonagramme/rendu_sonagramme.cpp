@@ -153,22 +153,35 @@ void DessinerNiveaux(QImage& image, const GeometrieSonagramme& g, const Sonagram
         return;
     }
     image.bits(); // l'image est détachée ici, avant que les fils n'y écrivent
+    std::vector<PlanBande> plans;
     for (int v = 0; v < g.voies && v < s.voies; ++v) {
-        const PlanBande plan(s, v, g.bandes[static_cast<std::size_t>(v)]);
-        const int largeur = plan.bande.width();
-        const int fils = std::clamp(largeur / ColonnesParFil, 1, CoeursDisponibles());
-        const auto debut = [&](int i) {
-            return static_cast<int>(static_cast<int64_t>(largeur) * i / fils) / ColonnesParBloc *
-                   ColonnesParBloc;
-        };
-        std::vector<std::jthread> travailleurs;
-        for (int i = 1; i < fils; ++i) {
-            travailleurs.emplace_back([&, i] {
-                plan.peindre(image, palette, debut(i), i + 1 == fils ? largeur : debut(i + 1));
-            });
-        }
-        plan.peindre(image, palette, 0, fils == 1 ? largeur : debut(1));
+        plans.emplace_back(s, v, g.bandes[static_cast<std::size_t>(v)]);
     }
+    // Une seule équipe de fils pour toutes les bandes : les colonnes de chaque bande, mises
+    // bout à bout, sont partagées en parts de blocs entiers.
+    const int largeur = plans[0].bande.width();
+    const int total = largeur * static_cast<int>(plans.size());
+    const int fils = std::clamp(total / ColonnesParFil, 1, CoeursDisponibles());
+    const auto debut = [&](int i) {
+        return static_cast<int>(static_cast<int64_t>(total) * i / fils) / ColonnesParBloc *
+               ColonnesParBloc;
+    };
+    const auto peindre = [&](int de, int a) {
+        for (std::size_t v = 0; v < plans.size(); ++v) {
+            const int origine = static_cast<int>(v) * largeur;
+            const int x0 = std::clamp(de - origine, 0, largeur);
+            const int x1 = std::clamp(a - origine, 0, largeur);
+            if (x0 < x1) {
+                plans[v].peindre(image, palette, x0, x1);
+            }
+        }
+    };
+    std::vector<std::jthread> travailleurs;
+    for (int i = 1; i < fils; ++i) {
+        travailleurs.emplace_back(
+            [&, i] { peindre(debut(i), i + 1 == fils ? total : debut(i + 1)); });
+    }
+    peindre(0, fils == 1 ? total : debut(1));
 }
 
 void DessinerEchelle(QPainter& peintre, const GeometrieSonagramme& g, const Sonagramme& s,

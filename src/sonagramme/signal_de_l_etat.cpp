@@ -10,6 +10,6 @@ SignalSonagramme SignalDeLEtat(const EtatAnalyse& etat) {
     signal.voies = etat.NbVoies == 2 ? 2 : 1;
     signal.nbEch = etat.NbPoints;
     signal.freqEchant = etat.FreqEchant;
-    signal.bits = etat.BitsEch;
+    signal.bits = etat.BitsEchelle;
     return signal;
 }

@@ -25,12 +25,15 @@ struct EtatAnalyse {
     int32_t FreqEchant = 0;    // Hz
     int32_t AlignBloc = 0;     // octets par trame
     int32_t BitsEch = 0;       // bits par échantillon
-    int32_t LongData = 0;      // octets annoncés par la section data
-    int32_t NbPoints = 0;      // trames chargées, au plus CapaciteTrames
-    float DureeSec = 0;        // (NbPoints − 1) / FreqEchant, affichée seulement
-    int32_t Max1 = 0;          // max(0, échantillons du canal 1)
-    int32_t Max2 = 0;          // max(0, échantillons du canal 2), 0 en mono
-    int32_t Crete = 0;         // max(Max1, Max2) : échelle des vues temporelles
+    // Pleine échelle des valeurs de Canal1 et Canal2 : ±2^(BitsEchelle − 1). La taille du
+    // conteneur en bits pour un PCM (16 pour un 12 bits), 24 pour un flottant (±1 → ±2^23).
+    int32_t BitsEchelle = 0;
+    int32_t LongData = 0; // octets annoncés par la section data
+    int32_t NbPoints = 0; // trames chargées, au plus CapaciteTrames
+    float DureeSec = 0;   // (NbPoints − 1) / FreqEchant, affichée seulement
+    int32_t Max1 = 0;     // max(0, échantillons du canal 1)
+    int32_t Max2 = 0;     // max(0, échantillons du canal 2), 0 en mono
+    int32_t Crete = 0;    // max(Max1, Max2) : échelle des vues temporelles
 
     // Échantillons signés, trame j à l'indice j (1 à NbPoints)
     std::array<int32_t, CapaciteTrames + 1> Canal1{};
@@ -58,6 +61,7 @@ struct EtatAnalyse {
     int32_t DebutVue = 0;    // décalage depuis 0 : première trame montrée = DebutVue + 1
     int32_t LargeurVue1 = 0; // trames en travers de la vue 1 : largeur en pixels − 20
     int32_t LargeurVue2 = 0;
+    int32_t TramesParColonne = 1; // échelle de la vue temporelle : 1, 2, 4… trames par colonne
     uint32_t SignauxLus = 0; // augmenté à chaque lecture d'échantillons (enveloppes à refaire)
 
     // Transformée (indices 0 à N − 1 utilisés)

@@ -9,6 +9,7 @@
 #include "wave/lecteur_octets.h"
 #include "wave/lecture_trames.h"
 #include "wave/longueur_flux.h"
+#include "wave/nature_fichier.h"
 #include "wave/parcours_sections.h"
 
 #include <algorithm>
@@ -80,27 +81,37 @@ private:
     Fenetre& fenetre_;
     SuiviLecture& suivi_;
     Famille famille_ = Famille::Autre;
-    Codage codage_;             // Aucun : les échantillons ne sont pas lus
-    int64_t debutFormat_ = 12;  // position de la section format
-    uint32_t tailleFormat_ = 0; // longueur qu'elle annonce
-    uint32_t tailleRiff_ = 0;   // taille RIFF écrite, sans signe
+    Codage codage_;                   // Aucun : les échantillons ne sont pas lus
+    int64_t debutFormat_ = 12;        // position de la section format
+    uint32_t tailleFormat_ = 0;       // longueur qu'elle annonce
+    uint32_t tailleRiff_ = 0;         // taille RIFF écrite, sans signe
+    std::array<uint8_t, 12> debut_{}; // les douze premiers octets
 };
 
 bool LectureWave::lireBalisesRiff() {
     etape(QStringLiteral("Test RIFF"));
-    const bool riff = BaliseEst(lireBalise(), "RIFF");
+    const Balise premiere = lireBalise();
+    const bool riff = BaliseEst(premiere, "RIFF");
     if (riff) {
         message(QStringLiteral("RIFF OK"));
     }
 
     etape(QStringLiteral("Taille fichier"));
-    tailleRiff_ = static_cast<uint32_t>(lireNombre4());
+    const Balise taille = lireBalise();
+    tailleRiff_ =
+        static_cast<uint32_t>(NombreQuatreOctets(taille[0], taille[1], taille[2], taille[3]));
     etat_.TailleFichier = SommeBouclee(static_cast<int32_t>(tailleRiff_), 8);
     champ(Champ::TailleFic, QString::number(etat_.TailleFichier));
     message(QString::number(etat_.TailleFichier) + QStringLiteral(" octets"));
 
     etape(QStringLiteral("Test WAVE"));
-    const bool wave = BaliseEst(lireBalise(), "WAVE");
+    const Balise forme = lireBalise();
+    const bool wave = BaliseEst(forme, "WAVE");
+    for (size_t i = 0; i < 4; ++i) {
+        debut_[i] = premiere[i];
+        debut_[4 + i] = taille[i];
+        debut_[8 + i] = forme[i];
+    }
     if (wave) {
         message(QStringLiteral("WAVE OK"));
     }
@@ -193,6 +204,7 @@ void LectureWave::lireProfondeur() {
     const Profondeur profondeur =
         ProfondeurDe(famille_, etat_.BitsEch, etat_.NbVoies, etat_.AlignBloc);
     codage_ = profondeur.codage;
+    etat_.BitsEchelle = codage_.sorte == Codage::Sorte::Flottant ? 24 : 8 * codage_.octets;
     champ(Champ::Dyn, profondeur.dynamique);
     if (!profondeur.refus.isEmpty()) {
         avertir(profondeur.refus);
@@ -346,9 +358,12 @@ void LectureWave::lireDonnees() {
 
 void LectureWave::executer() {
     if (!lireBalisesRiff()) {
-        avertir(QStringLiteral(
-            "ATTENTION: ce programme fonctionne seulement avec les fichiers au format WAV "
-            "canonique"));
+        // Un fichier d'un autre type, reconnu à ses premiers octets, est nommé.
+        const QString nature = MessageFichierNonWave(debut_);
+        avertir(nature.isEmpty()
+                    ? QStringLiteral("ATTENTION: ce programme fonctionne seulement avec les "
+                                     "fichiers au format WAV canonique")
+                    : nature);
         champ(Champ::Format, QStringLiteral("Non WAVE canonique"));
         message(QStringLiteral("Ce fichier ne peut pas être traité par ce programme!"));
         return;

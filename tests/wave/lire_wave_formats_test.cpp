@@ -206,6 +206,31 @@ TEST(LireWave, ConteneursFlottantsEtProfondeursRefusees) {
     }
 }
 
+// La pleine échelle des valeurs gardées, dont se servent l'écoute et le sonagramme : celle du
+// conteneur, pas celle des bits annoncés ; celle du 24 bits pour un flottant.
+TEST(LireWave, PleineEchelleDesValeursGardees) {
+    const std::vector<CasFichier> conteneurs = CasConteneurs();
+    const std::vector<CasFichier> flottants = CasFlottants();
+    const struct {
+        const CasFichier& cas;
+        int32_t bitsEch;
+        int32_t bitsEchelle;
+    } attendus[] = {
+        {conteneurs[0], 12, 16}, {conteneurs[1], 20, 24}, {conteneurs[2], 20, 32},
+        {flottants[0], 32, 24},  {flottants[1], 64, 24},
+    };
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(a.cas.nom);
+        Lecture l(a.cas.description);
+        EXPECT_EQ(l.etat->BitsEch, a.bitsEch);
+        EXPECT_EQ(l.etat->BitsEchelle, a.bitsEchelle);
+    }
+    for (const uint16_t bits : {8, 16, 24, 32}) {
+        Lecture l(DescriptionWave::Canonique(1, bits, 8000));
+        EXPECT_EQ(l.etat->BitsEchelle, bits);
+    }
+}
+
 // Un codage compressé ne donne qu'une boîte : ce qu'il est et comment le convertir.
 TEST(LireWave, CodageCompresseUneSeuleBoite) {
     DescriptionWave ima = DescriptionWave::Canonique(1, 4, 8000);
@@ -397,6 +422,60 @@ TEST(LireWave, FlottantCommeSoxEnVingtQuatreBits) {
         const QByteArray attendu = csv(entier, nom + QStringLiteral("-24.csv"));
         ASSERT_FALSE(attendu.isEmpty());
         EXPECT_EQ(csv(flottant, nom + QStringLiteral(".csv")), attendu);
+    }
+}
+
+// Un fichier d'un autre type, reconnu à ses premiers octets : la boîte le nomme et donne la
+// commande qui le convertit ; rien n'est lu au-delà de l'en-tête.
+TEST(LireWave, FichiersQuiNeSontPasDesWave) {
+    const QString ffmpeg = QStringLiteral("ffmpeg -i entree.wav -c:a pcm_s16le sortie.wav");
+    const auto autre = [](const char* nature, const QString& conversion) {
+        return QStringLiteral("Ce fichier n'est pas un WAVE mais un %1. Pour le convertir : %2")
+            .arg(QString::fromUtf8(nature), conversion);
+    };
+    const struct {
+        QByteArray debut;
+        QString boite; // vide : le message général
+    } cas[] = {
+        {QByteArray("RIFX\0\0\0\x24WAVEfmt ", 16),
+         "Ce fichier est un WAVE gros-boutiste (RIFX), que ce programme ne lit pas. Pour le "
+         "convertir : sox entree.wav -b 16 sortie.wav"},
+        {QByteArray("RF64\xFF\xFF\xFF\xFFWAVEds64", 16),
+         "Ce fichier est un WAVE RF64, fait pour dépasser 4 Gio, que ce programme ne lit pas. "
+         "Pour le convertir : " +
+             ffmpeg},
+        {QByteArray("BW64\xFF\xFF\xFF\xFFWAVEds64", 16),
+         "Ce fichier est un WAVE RF64, fait pour dépasser 4 Gio, que ce programme ne lit pas. "
+         "Pour le convertir : " +
+             ffmpeg},
+        {QByteArray("riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB", 12), autre("Wave64 (W64)", ffmpeg)},
+        {QByteArray("FORM\0\0\x25\xD0"
+                    "AIFFCOMM",
+                    16),
+         autre("AIFF", QStringLiteral("sox -t aiff entree.wav -b 16 sortie.wav"))},
+        {QByteArray("FORM\0\0\x25\xD0"
+                    "AIFCFVER",
+                    16),
+         autre("AIFF", QStringLiteral("sox -t aiff entree.wav -b 16 sortie.wav"))},
+        {QByteArray("fLaC\0\0\0\x22\x10\0\x10\0", 12),
+         autre("FLAC", QStringLiteral("sox -t flac entree.wav -b 16 sortie.wav"))},
+        {QByteArray("OggS\0\x02\0\0\0\0\0\0", 12), autre("Ogg (Vorbis, Opus…)", ffmpeg)},
+        {QByteArray("ID3\x04\0\0\0\0\x23\x76TIT2", 16), autre("MP3", ffmpeg)},
+        {QByteArray("\xFF\xFB\x90\x64\0\0\0\0\0\0\0\0", 12), autre("MP3", ffmpeg)},
+        // En-tête ADTS (AAC) : même synchronisation, pas la couche III.
+        {QByteArray("\xFF\xF1\x50\x80\0\0\0\0\0\0\0\0", 12), {}},
+        {QByteArray("RIFF\0\0\0\0AVI LIST", 16), {}},
+    };
+    DossierWave dossier;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.debut.left(4).toHex().toStdString());
+        Lecture l(dossier.ecrire(QStringLiteral("autre.wav"), c.debut + QByteArray(64, '\0')));
+        EXPECT_TRUE(l.erreur.isEmpty());
+        EXPECT_EQ(l.fenetre.boites(),
+                  QStringList{c.boite.isEmpty() ? Canonique : "avertissement|" + c.boite});
+        EXPECT_EQ(l.fenetre.texteChamp(Champ::Format), QStringLiteral("Non WAVE canonique"));
+        EXPECT_EQ(l.fenetre.dernierPanneau1(),
+                  QStringLiteral("Ce fichier ne peut pas être traité par ce programme!"));
     }
 }
 

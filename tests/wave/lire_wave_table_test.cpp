@@ -248,8 +248,9 @@ std::vector<CasFichier> TableDesFichiers() {
                  .canal2 = {-128, -4},
                  .crete = 0});
 
+    // Une balise qui ne dit pas ce qu'est le fichier : le message général.
     DescriptionWave rifx = Description(2, 16, stereo);
-    rifx.balRiff = "RIFX";
+    rifx.balRiff = "RIFZ";
     t.push_back(
         {.nom = "pas RIFF",
          .description = rifx,
