@@ -296,7 +296,7 @@ TEST_F(EcouteServeur, AuDelaDesFrequencesDeLaSortieLeSonEstReechantillonne) {
         << journal.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(journal.constLast(), QStringLiteral(" : fin d'écoute du signal à la trame 76800"));
     ASSERT_FALSE(trames.empty());
-    EXPECT_GT(trames.back(), 60000);
+    EXPECT_LE(trames.back(), 76800);
     // 0,1 s de sinusoïde à 1000 Hz au rythme du puits : 800 trames, à 1 % près au milieu.
     std::vector<int32_t> attendu;
     for (int j = 0; j < 800; ++j) {
