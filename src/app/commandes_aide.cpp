@@ -26,9 +26,8 @@ void AideSonagrix::Indexdelaide1Click() {
 void AideSonagrix::Sommairedelaide1Click() {
     if (VisionneuseAide* v = ouvrir()) {
         if (!v->montrerRubrique(QStringLiteral("IDH_tdm"))) {
-            dialogues_.avertissement(
-                QStringLiteral("Le sommaire est absent du fichier d'aide %1.")
-                    .arg(QDir::toNativeSeparators(fichierCharge_)));
+            dialogues_.avertissement(QStringLiteral("Le sommaire est absent du fichier d'aide %1.")
+                                         .arg(QDir::toNativeSeparators(fichierCharge_)));
             return;
         }
         montrer();

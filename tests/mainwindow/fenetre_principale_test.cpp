@@ -186,8 +186,7 @@ TEST(FenetrePrincipale, MenusAvecLeursLettresDAcces) {
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Données"),
                                   QStringLiteral("&Analyse"), QStringLiteral("Affic&hage"),
-                                  QStringLiteral("Im&primer"),
-                                  QStringLiteral("Aide")}));
+                                  QStringLiteral("Im&primer"), QStringLiteral("Aide")}));
     // Le sonagramme, seule entrée à raccourci : Ctrl+G.
     auto* sonagramme = f.findChild<QAction*>(QStringLiteral("Sonagramme1"));
     ASSERT_NE(sonagramme, nullptr);
