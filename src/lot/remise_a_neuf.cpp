@@ -26,7 +26,7 @@ template <class T, class... Valeurs> constexpr std::size_t NombreDeChamps() {
 // Un champ ajouté à l'état doit être remis à neuf ici aussi : le nombre des champs le
 // rappelle, quel que soit le compilateur ou leur ordre (un test compare aussi l'état remis à
 // neuf à un état neuf).
-static_assert(NombreDeChamps<EtatAnalyse>() == 48, "champ de EtatAnalyse à remettre à neuf");
+static_assert(NombreDeChamps<EtatAnalyse>() == 49, "champ de EtatAnalyse à remettre à neuf");
 
 void RemettreANeuf(EtatAnalyse& etat) {
     const auto lues = static_cast<std::size_t>(
@@ -80,7 +80,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.TransformeeSauvee = {};
     etat.EcrasementAccepte = {};
     etat.GrapheActive = {};
-    etat.ImageResultat = {};
+    etat.ImageResultat = ImageTenue();
     etat.Reglages = {};
     etat.JournalDesactive = {};
 }
