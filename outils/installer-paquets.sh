@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  qt6-multimedia-dev libpulse-dev pulseaudio pulseaudio-utils
+  qt6-multimedia-dev libpulse-dev libsamplerate0-dev pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core locales
   man-db groff-base desktop-file-utils appstream

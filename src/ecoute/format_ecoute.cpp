@@ -1,5 +1,7 @@
 #include "ecoute/format_ecoute.h"
 
+#include <algorithm>
+
 namespace {
 
 QAudioFormat::SampleFormat FormatNatif(int bits) {
@@ -31,19 +33,25 @@ std::optional<int> VoiesPossibles(int voies, const CapacitesSortie& sortie) {
 
 std::optional<FormatEcoute> ChoisirFormat(const SignalEcoute& signal,
                                           const CapacitesSortie& sortie) {
-    if (signal.frequence < sortie.frequenceMin || signal.frequence > sortie.frequenceMax) {
+    if (signal.frequence <= 0) {
         return std::nullopt;
     }
+    const bool reechantillonne =
+        signal.frequence < sortie.frequenceMin || signal.frequence > sortie.frequenceMax;
     const std::optional<int> voies = VoiesPossibles(signal.voies, sortie);
     if (!voies) {
         return std::nullopt;
     }
     FormatEcoute choix;
     choix.voies = *voies;
-    choix.frequence = signal.frequence;
-    // Le flottant garde exactement 8, 16 et 24 bits ; le 16 bits vient en dernier.
-    const QAudioFormat::SampleFormat ordre[] = {FormatNatif(signal.bits), QAudioFormat::Float,
-                                                QAudioFormat::Int16};
+    choix.frequence = reechantillonne ? std::clamp(sortie.frequencePreferee, sortie.frequenceMin,
+                                                   sortie.frequenceMax)
+                                      : signal.frequence;
+    // Le flottant garde exactement 8, 16 et 24 bits ; le 16 bits vient en dernier. Un son
+    // rééchantillonné n'a plus les valeurs du fichier : pas de format natif.
+    const QAudioFormat::SampleFormat natif =
+        reechantillonne ? QAudioFormat::Float : FormatNatif(signal.bits);
+    const QAudioFormat::SampleFormat ordre[] = {natif, QAudioFormat::Float, QAudioFormat::Int16};
     bool trouve = false;
     for (const QAudioFormat::SampleFormat f : ordre) {
         if (sortie.formats.contains(f)) {
@@ -55,7 +63,8 @@ std::optional<FormatEcoute> ChoisirFormat(const SignalEcoute& signal,
     if (!trouve) {
         return std::nullopt;
     }
-    choix.converti = choix.format != FormatNatif(signal.bits) || choix.voies != signal.voies;
+    choix.converti =
+        reechantillonne || choix.format != FormatNatif(signal.bits) || choix.voies != signal.voies;
     return choix;
 }
 

@@ -16,8 +16,9 @@ struct SignalEcoute {
 // Ce que la sortie son accepte, lu sur le périphérique (ou écrit par un test).
 struct CapacitesSortie {
     QList<QAudioFormat::SampleFormat> formats;
-    int frequenceMin = 1; // Hz
-    int frequenceMax = 0; // Hz
+    int frequenceMin = 1;          // Hz
+    int frequenceMax = 0;          // Hz
+    int frequencePreferee = 48000; // Hz, celle où la sortie travaille
     int voiesMin = 1;
     int voiesMax = 0;
 };
@@ -28,12 +29,14 @@ struct CapacitesSortie {
 struct FormatEcoute {
     QAudioFormat::SampleFormat format = QAudioFormat::Int16;
     int voies = 1;
-    int frequence = 8000;  // Hz, toujours celle du signal
+    int frequence = 8000;  // Hz : celle du signal, sauf rééchantillonnage
     bool converti = false; // les octets envoyés ne sont pas ceux du fichier
 };
 
-// Le format choisi, ou rien quand la sortie ne peut pas jouer ce signal (fréquence hors de
-// ses bornes, aucun format ni nombre de voies utilisable).
+// Le format choisi, ou rien quand la sortie ne peut pas jouer ce signal (fréquence nulle ou
+// négative d'un en-tête faux, aucun format ni nombre de voies utilisable). Une fréquence hors
+// des bornes de la sortie est rééchantillonnée à sa fréquence préférée, en flottant (ou en
+// 16 bits).
 std::optional<FormatEcoute> ChoisirFormat(const SignalEcoute& signal,
                                           const CapacitesSortie& sortie);
 

@@ -26,6 +26,7 @@ CapacitesSortie Capacites(const QAudioDevice& peripherique) {
     c.frequenceMax = peripherique.maximumSampleRate();
     c.voiesMin = peripherique.minimumChannelCount();
     c.voiesMax = peripherique.maximumChannelCount();
+    c.frequencePreferee = peripherique.preferredFormat().sampleRate();
     return c;
 }
 
@@ -73,7 +74,8 @@ void LecteurSon::demarrer(uint64_t numero, std::shared_ptr<const ExtraitEcoute> 
     const QAudioFormat formatQt = FormatQt(*format);
     tampon_->setData(OctetsEcoute(*extrait, *format));
     tampon_->open(QIODevice::ReadOnly);
-    trames_ = extrait->trames();
+    trames_ = formatQt.framesForBytes(tampon_->size());
+    tramesSignal_ = extrait->trames();
     octetsParTrame_ = formatQt.bytesPerFrame();
     frequence_ = format->frequence;
 
@@ -122,7 +124,7 @@ void LecteurSon::relever() {
     // Fini quand tout est lu, remis et sorti du tampon (l'arrondi du temps traité peut
     // laisser une trame d'écart).
     if (tampon_->atEnd() && vide && entendues >= trames_ - 1) {
-        e.tramesEntendues = trames_;
+        e.tramesEntendues = tramesSignal_;
         rapporter_(e);
         enCours_ = false;
         releve_->stop();
@@ -131,7 +133,10 @@ void LecteurSon::relever() {
         fermeture_->start();
         return;
     }
-    e.tramesEntendues = entendues;
+    // Trames du signal : celles de la sortie, ramenées à la fréquence du fichier.
+    e.tramesEntendues = trames_ == tramesSignal_ || trames_ == 0
+                            ? entendues
+                            : std::min(tramesSignal_, entendues * tramesSignal_ / trames_);
     rapporter_(e);
 }
 

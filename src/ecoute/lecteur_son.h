@@ -58,7 +58,8 @@ private:
     QTimer* releve_;
     QTimer* fermeture_;
     uint64_t numero_ = 0;
-    int64_t trames_ = 0;
+    int64_t trames_ = 0;       // trames envoyées à la sortie
+    int64_t tramesSignal_ = 0; // trames du signal qu'elles font entendre
     int octetsParTrame_ = 1;
     int frequence_ = 1;
     bool enCours_ = false;

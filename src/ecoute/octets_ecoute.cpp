@@ -1,5 +1,7 @@
 #include "ecoute/octets_ecoute.h"
 
+#include "ecoute/reechantillonnage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -40,9 +42,35 @@ template <typename T> QByteArray Remplir(const ExtraitEcoute& extrait, const For
     return octets;
 }
 
+// Hors des fréquences de la sortie : le son en flottant, rééchantillonné, puis dans le format
+// choisi (flottant, ou 16 bits arrondis au plus proche).
+QByteArray OctetsReechantillonnes(const ExtraitEcoute& extrait, const FormatEcoute& format) {
+    FormatEcoute flottant = format;
+    flottant.format = QAudioFormat::Float;
+    const QByteArray source = Remplir<float>(extrait, flottant);
+    std::vector<float> valeurs(static_cast<std::size_t>(source.size()) / sizeof(float));
+    std::memcpy(valeurs.data(), source.constData(), valeurs.size() * sizeof(float));
+    const std::vector<float> cible =
+        Reechantillonner(valeurs, format.voies, extrait.signal.frequence, format.frequence);
+    if (format.format == QAudioFormat::Float) {
+        return QByteArray(reinterpret_cast<const char*>(cible.data()),
+                          static_cast<qsizetype>(cible.size() * sizeof(float)));
+    }
+    QByteArray octets(static_cast<qsizetype>(cible.size() * sizeof(int16_t)), Qt::Uninitialized);
+    auto* sortie = reinterpret_cast<int16_t*>(octets.data());
+    for (const float v : cible) {
+        *sortie++ = static_cast<int16_t>(
+            std::clamp(std::nearbyint(static_cast<double>(v) * 32768), -32768.0, 32767.0));
+    }
+    return octets;
+}
+
 } // namespace
 
 QByteArray OctetsEcoute(const ExtraitEcoute& extrait, const FormatEcoute& format) {
+    if (format.frequence != extrait.signal.frequence) {
+        return OctetsReechantillonnes(extrait, format);
+    }
     switch (format.format) {
     case QAudioFormat::UInt8:
         return Remplir<uint8_t>(extrait, format);

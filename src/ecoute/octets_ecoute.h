@@ -18,5 +18,6 @@ struct ExtraitEcoute {
 
 // Octets à envoyer à la sortie, trame après trame, dans le format choisi : les échantillons
 // du fichier, sans rien ajouter ni retirer aux bouts. Une conversion vers moins de bits
-// arrondit au plus proche ; deux canaux sur une voie en font la moyenne.
+// arrondit au plus proche ; deux canaux sur une voie en font la moyenne ; une autre
+// fréquence que celle du signal le rééchantillonne (libsamplerate).
 QByteArray OctetsEcoute(const ExtraitEcoute& extrait, const FormatEcoute& format);

@@ -270,3 +270,41 @@ TEST_F(EcouteServeur, LeCurseurSuitAussiLeSonagramme) {
     EXPECT_GT(colonnesSonagramme.back(), 0.35);
     EXPECT_EQ(p.programme->curseurEcoute().colonneSonagramme(), std::nullopt);
 }
+
+TEST_F(EcouteServeur, AuDelaDesFrequencesDeLaSortieLeSonEstReechantillonne) {
+    // 768 kHz, au-delà des 384 kHz du serveur : 1000 Hz à entendre au rythme du puits.
+    std::vector<int32_t> signal;
+    for (int i = 0; i < 76800; ++i) {
+        signal.push_back(static_cast<int32_t>(std::lround(16384 * std::sin(2 * M_PI * i / 768.0))));
+    }
+    DescriptionWave d = DescriptionWave::Canonique(1, 16, 768000);
+    d.echantillons = signal;
+    p.fenetre().ouvrirChemin(dossier.ecrire(QStringLiteral("rapide.wav"), OctetsWave(d)));
+    ASSERT_TRUE(p.etat().SignalValide);
+    p.dialogues.oublier();
+
+    EnregistrementMoniteur moniteur(*serveur);
+    ASSERT_TRUE(moniteur.demarre());
+    p.menu(QStringLiteral("EcouterSignal"));
+    attendreLaFin();
+    const std::vector<int16_t> enregistre = moniteur.arreter();
+
+    EXPECT_EQ(p.dialogues.boites.size(), 0);
+    const QStringList journal = p.messagesJournal();
+    EXPECT_TRUE(journal.contains(QStringLiteral(
+        " : début d'écoute du signal, trames 1 à 76800 (flottant, mono, 8000 Hz (converti))")))
+        << journal.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(journal.constLast(), QStringLiteral(" : fin d'écoute du signal à la trame 76800"));
+    ASSERT_FALSE(trames.empty());
+    EXPECT_LE(trames.back(), 76800);
+    // 0,1 s de sinusoïde à 1000 Hz au rythme du puits : 800 trames, à 1 % près au milieu.
+    std::vector<int32_t> attendu;
+    for (int j = 0; j < 800; ++j) {
+        attendu.push_back(static_cast<int32_t>(std::lround(16384 * std::sin(2 * M_PI * j / 8.0))));
+    }
+    const int64_t debut = AlignementParCorrelation(enregistre, 2, 0, attendu);
+    const std::vector<int32_t> recu = Canal(enregistre, 0, debut, attendu.size());
+    for (std::size_t j = 100; j < 700; ++j) {
+        ASSERT_NEAR(recu[j], attendu[j], 200) << "trame " << j;
+    }
+}

@@ -12,7 +12,13 @@ using F = QAudioFormat::SampleFormat;
 
 CapacitesSortie Sortie(QList<F> formats, int voiesMin = 1, int voiesMax = 2,
                        int frequenceMax = 384000) {
-    return CapacitesSortie{formats, 1, frequenceMax, voiesMin, voiesMax};
+    CapacitesSortie c;
+    c.formats = formats;
+    c.frequenceMax = frequenceMax;
+    c.frequencePreferee = 44100;
+    c.voiesMin = voiesMin;
+    c.voiesMax = voiesMax;
+    return c;
 }
 
 } // namespace
@@ -52,7 +58,14 @@ TEST(FormatEcoute, FormatDuSignalSinonConversion) {
          {16, 2, 8000},
          Sortie(tous, 1, 1),
          FormatEcoute{F::Int16, 1, 8000, true}},
-        {"fréquence au-delà de la sortie", {16, 1, 500000}, Sortie(tous), std::nullopt},
+        {"fréquence au-delà de la sortie : flottant à sa fréquence",
+         {16, 1, 500000},
+         Sortie(tous),
+         FormatEcoute{F::Float, 1, 44100, true}},
+        {"fréquence au-delà, sans flottant : 16 bits",
+         {8, 2, 768000},
+         Sortie({F::UInt8, F::Int16}),
+         FormatEcoute{F::Int16, 2, 44100, true}},
         {"fréquence négative d'un en-tête faux", {16, 1, -8000}, Sortie(tous), std::nullopt},
         {"aucun format utilisable", {16, 1, 8000}, Sortie({F::UInt8}), std::nullopt},
         {"aucune voie utilisable", {16, 2, 8000}, Sortie(tous, 4, 8), std::nullopt},
@@ -142,4 +155,24 @@ TEST(SuiviCurseur, ColonneDeLaTrameEtDefilement) {
     EXPECT_EQ(DefilementPourCurseur(5300, 100, 362, 1, 5000), 5000);
     // Signal plus court que la vue : rien ne défile.
     EXPECT_EQ(DefilementPourCurseur(500, 0, 362, 1, 0), std::nullopt);
+}
+
+TEST(OctetsEcoute, ReechantillonneHorsDesFrequencesDeLaSortie) {
+    // Sinusoïde de 1000 Hz à 96 kHz ramenée à 8 kHz : même fréquence, même amplitude, durée
+    // gardée.
+    std::vector<int32_t> c1;
+    for (int i = 0; i < 9600; ++i) {
+        c1.push_back(
+            static_cast<int32_t>(std::lround(16384 * std::sin(2 * M_PI * 1000 * i / 96000.0))));
+    }
+    ExtraitEcoute e = Extrait(16, c1);
+    e.signal.frequence = 96000;
+    const std::vector<int16_t> sortie =
+        Valeurs<int16_t>(OctetsEcoute(e, FormatEcoute{F::Int16, 1, 8000, true}));
+    ASSERT_NEAR(static_cast<double>(sortie.size()), 800, 2);
+    // Loin des bords du filtre : chaque échantillon sur la sinusoïde attendue, à 1 % près.
+    for (std::size_t j = 100; j < 700; ++j) {
+        const double attendu = 16384 * std::sin(2 * M_PI * 1000 * j / 8000.0);
+        ASSERT_NEAR(sortie[j], attendu, 164) << "trame " << j;
+    }
 }
