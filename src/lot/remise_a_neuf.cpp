@@ -80,7 +80,7 @@ void RemettreANeuf(EtatAnalyse& etat) {
     etat.TransformeeSauvee = {};
     etat.EcrasementAccepte = {};
     etat.GrapheActive = {};
-    etat.ImageResultat = {};
+    etat.ImageResultat = ImageTenue();
     etat.Reglages = {};
     etat.JournalDesactive = {};
 }

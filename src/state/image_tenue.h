@@ -12,7 +12,11 @@
 class ImageTenue {
 public:
     ImageTenue() = default;
-    ImageTenue(const QImage& image) : image_(std::make_shared<const QImage>(image)) {}
+    // Sans constructeur depuis QImage : l'état reste un agrégat dont les champs se comptent.
+    ImageTenue& operator=(const QImage& image) {
+        image_ = std::make_shared<const QImage>(image);
+        return *this;
+    }
 
     operator const QImage&() const { return image_ ? *image_ : Vide(); }
     const QImage& image() const { return *this; }
