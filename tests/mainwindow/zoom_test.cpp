@@ -1,3 +1,4 @@
+#include "common/toile.h"
 #include "mainwindow/barre_defilement.h"
 #include "mainwindow/boite_dessin.h"
 #include "mainwindow/groupe_signaux.h"
@@ -124,11 +125,13 @@ struct Zoom {
         p.menu(QStringLiteral("Ouvrir1"));
         QCoreApplication::processEvents();
     }
+    // Colonnes de la vue (pixels logiques) dont le haut est cyan, lues aux pixels de l'image.
     std::vector<int> colonnesAqua() {
-        const QImage& image = s().GraphTemp1->image();
+        const BoiteDessin& vue = *s().GraphTemp1;
+        const PixelsImage px{vue.densite()};
         std::vector<int> c;
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, 0) == Aqua) {
+        for (int x = 0; x < vue.width(); ++x) {
+            if (vue.image().pixelColor(px(x), 0) == Aqua) {
                 c.push_back(x);
             }
         }
