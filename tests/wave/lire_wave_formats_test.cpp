@@ -460,7 +460,7 @@ TEST(LireWave, FichiersQuiNeSontPasDesWave) {
         {QByteArray("fLaC\0\0\0\x22\x10\0\x10\0", 12),
          autre("FLAC", QStringLiteral("sox -t flac entree.wav -b 16 sortie.wav"))},
         {QByteArray("OggS\0\x02\0\0\0\0\0\0", 12), autre("Ogg (Vorbis, Opus…)", ffmpeg)},
-        {QByteArray("ID3\x04\0\0\0\0\x23\x76TIT2", 16), autre("MP3", ffmpeg)},
+        {QByteArray("ID3\x04\0\0\0\0\x23\x76TIT2", 14), autre("MP3", ffmpeg)},
         {QByteArray("\xFF\xFB\x90\x64\0\0\0\0\0\0\0\0", 12), autre("MP3", ffmpeg)},
         // En-tête ADTS (AAC) : même synchronisation, pas la couche III.
         {QByteArray("\xFF\xF1\x50\x80\0\0\0\0\0\0\0\0", 12), {}},
