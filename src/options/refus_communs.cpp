@@ -14,7 +14,5 @@ QString TexteCheminVideApres(std::string_view nomOption) {
 }
 
 bool ValeurEstUnChemin(std::string_view nomValeur) {
-    return nomValeur == "FICHIER" || nomValeur == "DOSSIER" || nomValeur == "RACINE" ||
-           nomValeur.ends_with(".png") || nomValeur.ends_with(".csv") ||
-           nomValeur.ends_with(".bmp");
+    return nomValeur == "FICHIER" || nomValeur == "DOSSIER" || nomValeur == "RACINE";
 }

@@ -2,6 +2,7 @@
 // polices ; une image charge le module de dessin, qui dessine les mêmes octets que le rendu
 // lié aux tests ; sans module installé, une image est refusée avec un message clair.
 #include "lot/execution_lot.h"
+#include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
 #include "support/fichiers_test.h"
 #include "support/lot_test.h"
@@ -23,9 +24,7 @@ Execution Lancer(const QString& programme, const QStringList& arguments,
                  const QTemporaryDir& dossier) {
     const QString carte = dossier.filePath(QStringLiteral("carte.txt"));
     QFile::remove(carte);
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    QProcessEnvironment environnement = EnvironnementLot();
     environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SONAGRIX_ENREGISTREUR));
     environnement.insert(QStringLiteral("ASAN_OPTIONS"),
                          QStringLiteral("verify_asan_link_order=0"));

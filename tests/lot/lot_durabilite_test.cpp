@@ -2,6 +2,7 @@
 // font la durabilité des sorties, les fautes de syncfs et de disque plein, deux exécutions
 // dans un même dossier, l'arrêt brutal et la reprise.
 #include "lot/execution_lot.h"
+#include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
 #include "support/instantane_dossier.h"
 
@@ -27,9 +28,7 @@ struct Execution {
 };
 
 QProcessEnvironment Environnement(const QMap<QString, QString>& ajouts) {
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    QProcessEnvironment environnement = EnvironnementLot();
     // L'enregistreur passe avant le runtime d'AddressSanitizer dans une construction ASan.
     environnement.insert(QStringLiteral("ASAN_OPTIONS"),
                          QStringLiteral("verify_asan_link_order=0"));

@@ -1,6 +1,7 @@
 // Le vrai exécutable sonagrix-lot là où un processus compte : tué au milieu d'une
 // sauvegarde, lancé par un utilisateur ordinaire dans un dossier protégé.
 #include "lot/execution_lot.h"
+#include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
 #include "support/instantane_dossier.h"
 
@@ -18,15 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Environnement du lot : aucun affichage, aucun dossier d'exécution hérité.
-QProcessEnvironment EnvironnementLot() {
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-    return environnement;
-}
 
 QByteArray SignalLong() {
     DescriptionWave d = DescriptionWave::Canonique(2, 16, 22050);

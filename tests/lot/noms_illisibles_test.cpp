@@ -1,5 +1,6 @@
 // Noms de fichiers qui ne sont pas de l'UTF-8, donnés au vrai exécutable : refusés avec leur
 // raison avant toute écriture, sans créer un autre fichier ou dossier sous un nom voisin.
+#include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
 
 #include <QDir>
@@ -40,10 +41,8 @@ TEST(NomsIllisibles, RefusesAvantToutEcriture) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.arguments);
         QProcess lot;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        QProcessEnvironment environnement = EnvironnementLot();
         environnement.insert(QStringLiteral("R"), dossier.path());
-        environnement.remove(QStringLiteral("DISPLAY"));
         lot.setProcessEnvironment(environnement);
         lot.start(QStringLiteral("/bin/sh"),
                   {QStringLiteral("-c"),

@@ -1,5 +1,6 @@
 // « - » comme sortie : les octets du fichier sur la sortie standard, et rien d'autre, pour un
 // tube ; une sortie standard pleine est un échec d'écriture.
+#include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
 #include "support/fichiers_test.h"
 
@@ -16,10 +17,7 @@ struct Sortie {
 
 Sortie Lancer(const QStringList& arguments, const QString& fichierSortie = {}) {
     QProcess lot;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-    environnement.remove(QStringLiteral("DISPLAY"));
-    lot.setProcessEnvironment(environnement);
+    lot.setProcessEnvironment(EnvironnementLot());
     if (!fichierSortie.isEmpty()) {
         lot.setStandardOutputFile(fichierSortie);
     }
