@@ -13,8 +13,9 @@ namespace {
 // une fois ; le codage UTF-8 en fait partie, sinon gettext remplace les accents par « ? ».
 locale_t LocaleFrancaise() {
     static const locale_t locale = [] {
-        for (const char* nom : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_BE.UTF-8", "fr_CA.UTF-8",
-                                "fr_CH.UTF-8", "C.UTF-8"}) {
+        // Une locale française seulement : C.UTF-8 donnerait les textes anglais.
+        for (const char* nom :
+             {"fr_FR.UTF-8", "fr_FR.utf8", "fr_BE.UTF-8", "fr_CA.UTF-8", "fr_CH.UTF-8"}) {
             if (const locale_t l = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, nom, nullptr)) {
                 return l;
             }
