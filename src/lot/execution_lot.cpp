@@ -7,6 +7,7 @@
 #include "common/nom_systeme.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
+#include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
 #include "lot/fenetre_lot.h"
 #include "lot/messages_sorties.h"
@@ -228,12 +229,12 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
         if (!reglagesSonagramme_) {
             return LotRefuse;
         }
-        sonagrammeEnCours_ = std::async(
-            std::launch::async, [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
-                auto s = std::make_shared<Sonagramme>();
-                CalculerSonagramme(SignalDeLEtat(etat), r, *s, nullptr, fils);
-                return std::shared_ptr<const Sonagramme>(std::move(s));
-            });
+        sonagrammeEnCours_ = std::async(std::launch::async,
+                                        [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
+                                            auto s = std::make_shared<Sonagramme>();
+                                            CalculerSonagrammeLot(SignalDeLEtat(etat), r, *s, fils);
+                                            return std::shared_ptr<const Sonagramme>(std::move(s));
+                                        });
     }
     LanceTFRClick(etat, fenetre);
     return LotReussi;

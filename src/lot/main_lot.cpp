@@ -2,6 +2,7 @@
 #include "demarrage/arguments.h"
 #include "demarrage/version.h"
 #include "dessin/module_dessin.h"
+#include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     if (options->aide) {
         Afficher(stdout, UsageLot());
         return LotReussi;
+    }
+    // FFTW n'est chargé, par le module de calcul, que pour un sonagramme.
+    if (CalculeUnSonagramme(*options) && !ChargerModuleCalcul(erreur)) {
+        Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
+        return LotEchecEcriture;
     }
     std::unique_ptr<QCoreApplication> application;
     if (DessineUneImage(*options)) {
