@@ -4,6 +4,7 @@
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/fichier_atomique.h"
+#include "common/nom_systeme.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
 #include "lot/calcul_lot.h"
@@ -25,7 +26,6 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -120,7 +120,7 @@ struct Sortie {
 void RetirerCrees(const std::vector<std::pair<QString, struct stat>>& crees) {
     for (const auto& [chemin, cree] : crees) {
         struct stat maintenant {};
-        const QByteArray nom = QFile::encodeName(chemin);
+        const QByteArray nom = OctetsDuNom(chemin);
         if (::lstat(nom.constData(), &maintenant) == 0 && maintenant.st_dev == cree.st_dev &&
             maintenant.st_ino == cree.st_ino) {
             ::unlink(nom.constData());
@@ -172,7 +172,7 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
                 return LotRefuse;
             }
             struct stat cree {};
-            ::lstat(QFile::encodeName(sortie.chemin).constData(), &cree);
+            ::lstat(OctetsDuNom(sortie.chemin).constData(), &cree);
             crees.emplace_back(sortie.chemin, cree);
         } catch (const ErreurSignalee& e) {
             ecrire(TexteEcritureImpossible(sortie.chemin, e.texte()));

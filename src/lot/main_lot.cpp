@@ -14,8 +14,9 @@
 #include <memory>
 
 namespace {
+// Les noms qui portent des octets bruts s'y montrent avec U+FFFD à leur place.
 void Afficher(std::FILE* flux, const QString& texte) {
-    std::fputs(texte.toLocal8Bit().constData(), flux);
+    std::fputs(NomAffichable(texte).toLocal8Bit().constData(), flux);
     if (!texte.endsWith(QLatin1Char('\n'))) {
         std::fputc('\n', flux);
     }
@@ -27,16 +28,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const QStringList arguments = ArgumentsDuProgramme(argc, argv);
     QString erreur;
-    for (int i = 1; i < argc && erreur.isEmpty(); ++i) {
-        // Un nom que Qt ne rendrait pas tel quel ouvrirait ou créerait un autre fichier.
-        if (!NomRepresentable(argv[i])) {
-            erreur = TexteNomIllisible(arguments[i - 1]);
-        }
-    }
-    std::optional<OptionsLot> options;
-    if (erreur.isEmpty()) {
-        options = LireOptionsLot(arguments, erreur);
-    }
+    std::optional<OptionsLot> options = LireOptionsLot(arguments, erreur);
     if (!options) {
         Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
         Afficher(stderr, QStringLiteral("Pour l'usage : sonagrix-lot --aide"));
