@@ -3,21 +3,74 @@
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/fichier_en_attente.h"
+#include "common/nom_systeme.h"
 #include "common/ouverture_ordinaire.h"
 #include "common/recriture_sur_place.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Descripteur d'un dossier, fermé à la destruction.
+struct DossierOuvert {
+    int fd;
+    ~DossierOuvert() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// QSaveFile ne sait ouvrir qu'un nom en UTF-8 : pour un nom qui porte des octets bruts, le même
+// remplacement en POSIX, sous les octets exacts (fichier sans nom ou caché, mis sur le disque,
+// puis renommé sur l'ancien, et le dossier mis sur le disque à son tour).
+void RemplacerSousOctets(const QString& chemin, const QByteArray& octets) {
+    QByteArray cible = OctetsDuNom(chemin);
+    // Un lien est suivi et gardé, comme par QSaveFile : c'est sa cible qui est remplacée.
+    if (char* reel = ::realpath(cible.constData(), nullptr)) {
+        cible = reel;
+        std::free(reel);
+    }
+    const qsizetype barre = cible.lastIndexOf('/');
+    const QByteArray nomDossier =
+        barre < 0 ? QByteArray(".") : cible.left(std::max<qsizetype>(barre, 1));
+    const QByteArray nom = cible.mid(barre + 1);
+    const DossierOuvert dossier{::open(nomDossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dossier.fd < 0) {
+        Echec(errno);
+    }
+    int erreur = 0;
+    std::optional<FichierEnAttente> fichier = FichierEnAttente::Ouvrir(dossier.fd, nom, erreur);
+    if (!fichier) {
+        // Même repli que pour QSaveFile : dossier où rien ne peut être créé.
+        if (erreur == EACCES && ::access(cible.constData(), W_OK) == 0) {
+            RecrireSurPlace(chemin, octets);
+            return;
+        }
+        Echec(erreur);
+    }
+    if ((erreur = fichier->ecrire(octets)) != 0 || (erreur = fichier->synchroniser()) != 0 ||
+        (erreur = fichier->remplacer(nom)) != 0) {
+        Echec(erreur);
+    }
+    if (::fsync(dossier.fd) != 0) {
+        Echec(errno);
+    }
+}
+
+} // namespace
+
 // QSaveFile ne donne que des textes anglais : le numéro d'erreur du système, lu
 // aussitôt après l'échec, donne le texte français (Echec prend EIO quand il manque).
 void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
-    const QByteArray cible = QFile::encodeName(chemin);
+    const QByteArray cible = OctetsDuNom(chemin);
     struct stat existant {};
     if (::stat(cible.constData(), &existant) == 0) {
         if (S_ISDIR(existant.st_mode)) {
@@ -35,6 +88,10 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
     } else if (errno == ELOOP) {
         // Un lien qui mène à lui-même : QSaveFile le remplacerait par un fichier.
         Echec(ELOOP);
+    }
+    if (PorteDesOctetsBruts(chemin)) {
+        RemplacerSousOctets(chemin, octets);
+        return;
     }
     QSaveFile fichier(chemin);
     errno = 0;
@@ -65,20 +122,6 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
     }
 }
 
-namespace {
-
-// Descripteur d'un dossier, fermé à la destruction.
-struct DossierOuvert {
-    int fd;
-    ~DossierOuvert() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
-} // namespace
-
 QString TexteCreeEntreTemps(const QString& chemin) {
     return QStringLiteral("Le fichier %1 vient d'être créé par un autre programme : il est "
                           "laissé tel quel")
@@ -94,11 +137,11 @@ void EcrireFichierNeuf(const QString& chemin, const QByteArray& octets) {
 bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets) {
     const QFileInfo info(chemin);
     const DossierOuvert dossier{
-        ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        ::open(OctetsDuNom(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dossier.fd < 0) {
         Echec(errno);
     }
-    const QByteArray nom = QFile::encodeName(info.fileName());
+    const QByteArray nom = OctetsDuNom(info.fileName());
     const auto estUnDossier = [&] {
         struct stat infos {};
         return ::fstatat(dossier.fd, nom.constData(), &infos, 0) == 0 && S_ISDIR(infos.st_mode);

@@ -3,16 +3,29 @@
 #include <QByteArray>
 #include <QString>
 
-// Les noms de fichiers passent par des QString, que Qt code et décode dans le codage des noms
-// du système (UTF-8 ici). Un nom fait d'autres octets (copié d'un vieux système, d'une archive)
-// ne survit pas à ce passage : Qt le remplacerait par un autre. Ces fonctions le reconnaissent
-// pour le refuser clairement au lieu d'ouvrir ou de créer un autre fichier.
+// Un nom de fichier est une suite d'octets ; Qt le tient en QString décodée en UTF-8 et perd
+// tout octet qui n'appartient pas à une suite UTF-8 valide (nom copié d'un vieux système, d'une
+// archive). Pour le garder de bout en bout, chaque octet de ce genre est porté dans la QString
+// par un demi-codet isolé U+DC80 à U+DCFF (U+DC00 + l'octet), comme l'échappement de Python :
+// nom de base, suffixes et dossiers de sortie se calculent alors sur la QString telle quelle,
+// et le nom revient à ses octets exacts au moment d'ouvrir, de créer ou de lier.
 
-// Vrai si les octets d'un nom reviennent tels quels après décodage puis codage.
-bool NomRepresentable(const QByteArray& octets);
+// Le nom porté par ces octets ; pour des octets en UTF-8, le même que QFile::decodeName.
+QString NomDesOctets(const QByteArray& octets);
 
-// Vrai si un nom décodé porte la trace d'octets perdus (caractère de remplacement U+FFFD).
+// Les octets de ce nom : ceux d'où NomDesOctets l'a tiré ; pour un nom sans octet porté, les
+// mêmes que QFile::encodeName. Tout ce qui touche au système de fichiers passe par ici.
+QByteArray OctetsDuNom(const QString& nom);
+
+// Vrai si le nom porte au moins un octet qui n'est pas de l'UTF-8.
+bool PorteDesOctetsBruts(const QString& nom);
+
+// Le nom à montrer (messages, journal, champs, image) : chaque octet porté devient U+FFFD.
+QString NomAffichable(const QString& nom);
+
+// Vrai si un nom décodé par Qt porte la trace d'octets perdus (caractère de remplacement
+// U+FFFD) : un nom rendu par la boîte de fichiers ou par un dépôt, qui ne sait pas les porter.
 bool NomAbime(const QString& nom);
 
-// Texte français du refus, sans point final ; nom, s'il est donné, tel que Qt l'a décodé.
-QString TexteNomIllisible(const QString& nom = QString());
+// Texte français du refus d'un nom abîmé par Qt, sans point final.
+QString TexteNomIllisible();

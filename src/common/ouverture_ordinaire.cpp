@@ -4,7 +4,6 @@
 #include "common/erreur_systeme.h"
 #include "common/nom_systeme.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -12,11 +11,12 @@
 #include <unistd.h>
 
 QString TexteNonOrdinaire(const QString& chemin) {
-    return QFileInfo(chemin).fileName() + QStringLiteral(" n'est pas un fichier ordinaire");
+    return NomAffichable(QFileInfo(chemin).fileName()) +
+           QStringLiteral(" n'est pas un fichier ordinaire");
 }
 
 int OuvrirFichierOrdinaire(const QString& chemin, int drapeaux, unsigned droits) {
-    const QByteArray nom = QFile::encodeName(chemin);
+    const QByteArray nom = OctetsDuNom(chemin);
     int fd = -1;
     do {
         fd = ::open(nom.constData(), drapeaux | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,

@@ -1,11 +1,11 @@
 #include "demarrage/arguments.h"
 
-#include <QFile>
+#include "common/nom_systeme.h"
 
 QStringList ArgumentsDuProgramme(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments << QFile::decodeName(argv[i]);
+        arguments << NomDesOctets(argv[i]);
     }
     return arguments;
 }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -102,24 +102,23 @@ void CalculerAngles(int32_t H, long double* cosinus, long double* sinus) {
     }
 }
 
-// Les mêmes valeurs pour chaque H puissance de deux, calculées une fois par processus
-// (initialisation d'un statique local : sûre entre fils, lue seulement ensuite). La table
-// de H commence à l'indice H − 1, somme des puissances de deux inférieures.
+// Les mêmes valeurs pour chaque H puissance de deux, calculées au premier besoin de ce H
+// seulement, une fois par processus (call_once : sûr entre fils, lu seulement ensuite). La table
+// de H commence à l'indice H − 1, somme des puissances de deux inférieures. Statique : zéro au
+// chargement, sans une page touchée avant son premier emploi.
 struct AnglesPuissancesDeDeux {
     std::array<long double, CapaciteTFR - 1> cosinus;
     std::array<long double, CapaciteTFR - 1> sinus;
+    std::array<std::once_flag, std::bit_width(static_cast<unsigned>(CapaciteTFR / 2))> calculees;
 };
 
-const AnglesPuissancesDeDeux& AnglesCalcules() {
-    static const auto angles = [] {
-        auto a = std::make_unique<AnglesPuissancesDeDeux>();
-        for (int32_t H = 1; H <= CapaciteTFR / 2; H *= 2) {
-            CalculerAngles(H, &a->cosinus[static_cast<std::size_t>(H - 1)],
-                           &a->sinus[static_cast<std::size_t>(H - 1)]);
-        }
-        return a;
-    }();
-    return *angles;
+const AnglesPuissancesDeDeux& AnglesCalcules(int32_t H) {
+    static AnglesPuissancesDeDeux angles;
+    const auto debut = static_cast<std::size_t>(H - 1);
+    std::call_once(
+        angles.calculees[static_cast<std::size_t>(std::countr_zero(static_cast<uint32_t>(H)))],
+        [H, debut] { CalculerAngles(H, &angles.cosinus[debut], &angles.sinus[debut]); });
+    return angles;
 }
 
 void RemplirAngles(EspaceTFR& espace, int32_t H) {
@@ -127,7 +126,7 @@ void RemplirAngles(EspaceTFR& espace, int32_t H) {
         return;
     }
     if (std::has_single_bit(static_cast<uint32_t>(H)) && H <= CapaciteTFR / 2) {
-        const AnglesPuissancesDeDeux& a = AnglesCalcules();
+        const AnglesPuissancesDeDeux& a = AnglesCalcules(H);
         const auto debut = static_cast<std::ptrdiff_t>(H - 1);
         std::copy_n(a.cosinus.begin() + debut, H, espace.CosAngle.begin());
         std::copy_n(a.sinus.begin() + debut, H, espace.SinAngle.begin());

@@ -2,11 +2,9 @@
 
 #include "common/erreur_signalee.h"
 #include "dessin/module_dessin.h"
+#include "lot/module_lot.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <atomic>
-#include <dlfcn.h>
 
 namespace {
 
@@ -23,45 +21,20 @@ const ModuleDessin& DessinCharge(FormatImage format) {
     return *dessin;
 }
 
-// Le dossier de l'exécutable, liens résolus.
-QString DossierExecutable() {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 } // namespace
 
 const ModuleDessin* ChargerModuleDessin(QString& erreur) {
-    const QString dossier = DossierExecutable();
-    const QString candidats[] = {
-        dossier + QStringLiteral("/" SONAGRIX_MODULES_RELATIFS "/") +
-            QLatin1String(NomFichierModuleDessin),
-        dossier + QLatin1Char('/') + QLatin1String(NomFichierModuleDessin),
-    };
     QString raison;
-    for (const QString& chemin : candidats) {
-        if (!QFileInfo::exists(chemin)) {
-            continue;
-        }
-        void* bibliotheque = ::dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!bibliotheque) {
-            raison = QString::fromLocal8Bit(::dlerror());
-            continue;
-        }
-        using PointEntree = const ModuleDessin* (*)();
-        const auto entree =
-            reinterpret_cast<PointEntree>(::dlsym(bibliotheque, NomPointEntreeDessin));
-        const ModuleDessin* module = entree ? entree() : nullptr;
-        if (module && module->version == VersionModuleDessin) {
-            FixerDessinLot(module);
-            return module; // jamais déchargé : l'application Qt Gui en vient
-        }
-        raison = QStringLiteral("%1 n'est pas le module de cette version").arg(chemin);
-        ::dlclose(bibliotheque);
+    // Chaque module commence par sa version : la conversion est celle de son premier champ.
+    const auto* module = static_cast<const ModuleDessin*>(ChargerModuleLot(
+        NomFichierModuleDessin, NomPointEntreeDessin, VersionModuleDessin, raison));
+    if (!module) {
+        erreur = QStringLiteral("Le module de dessin des images (%1) ne peut être chargé : %2")
+                     .arg(QLatin1String(NomFichierModuleDessin), raison);
+        return nullptr;
     }
-    erreur = QStringLiteral("Le module de dessin des images (%1) ne peut être chargé : %2")
-                 .arg(QLatin1String(NomFichierModuleDessin),
-                      raison.isEmpty() ? QStringLiteral("il n'est pas installé") : raison);
-    return nullptr;
+    FixerDessinLot(module);
+    return module; // jamais déchargé : l'application Qt Gui en vient
 }
 
 void FixerDessinLot(const ModuleDessin* dessin) {

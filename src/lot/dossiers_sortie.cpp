@@ -1,15 +1,15 @@
 #include "lot/dossiers_sortie.h"
 
+#include "common/nom_systeme.h"
+
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 std::shared_ptr<DossierSortie> DossierSortie::Ouvrir(const QString& chemin, int& erreur) {
-    const int fd =
-        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(OctetsDuNom(chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat infos {};
     if (fd < 0 || ::fstat(fd, &infos) != 0) {
         erreur = errno;
@@ -41,7 +41,7 @@ int SynchroniserDossier(const QByteArray& chemin) {
 } // namespace
 
 int CreerDossiersDurables(const QString& chemin) {
-    const QByteArray complet = QFile::encodeName(QDir::cleanPath(chemin));
+    const QByteArray complet = OctetsDuNom(QDir::cleanPath(chemin));
     // Chaque préfixe qui finit avant un « / », puis le chemin entier.
     for (qsizetype fin = complet.indexOf('/', 1);; fin = complet.indexOf('/', fin + 1)) {
         const QByteArray prefixe = fin < 0 ? complet : complet.left(fin);

@@ -4,8 +4,10 @@
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/fichier_atomique.h"
+#include "common/nom_systeme.h"
 #include "fourier/commande_tfr.h"
 #include "fourier/etat_depart.h"
+#include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
 #include "lot/fenetre_lot.h"
 #include "lot/messages_sorties.h"
@@ -24,7 +26,6 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -119,7 +120,7 @@ struct Sortie {
 void RetirerCrees(const std::vector<std::pair<QString, struct stat>>& crees) {
     for (const auto& [chemin, cree] : crees) {
         struct stat maintenant {};
-        const QByteArray nom = QFile::encodeName(chemin);
+        const QByteArray nom = OctetsDuNom(chemin);
         if (::lstat(nom.constData(), &maintenant) == 0 && maintenant.st_dev == cree.st_dev &&
             maintenant.st_ino == cree.st_ino) {
             ::unlink(nom.constData());
@@ -171,7 +172,7 @@ int EcrireSorties(const QString& signal, const std::vector<Sortie>& sorties, boo
                 return LotRefuse;
             }
             struct stat cree {};
-            ::lstat(QFile::encodeName(sortie.chemin).constData(), &cree);
+            ::lstat(OctetsDuNom(sortie.chemin).constData(), &cree);
             crees.emplace_back(sortie.chemin, cree);
         } catch (const ErreurSignalee& e) {
             ecrire(TexteEcritureImpossible(sortie.chemin, e.texte()));
@@ -228,12 +229,12 @@ int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const
         if (!reglagesSonagramme_) {
             return LotRefuse;
         }
-        sonagrammeEnCours_ = std::async(
-            std::launch::async, [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
-                auto s = std::make_shared<Sonagramme>();
-                CalculerSonagramme(SignalDeLEtat(etat), r, *s, nullptr, fils);
-                return std::shared_ptr<const Sonagramme>(std::move(s));
-            });
+        sonagrammeEnCours_ = std::async(std::launch::async,
+                                        [&etat, r = *reglagesSonagramme_, fils = filsSonagramme_] {
+                                            auto s = std::make_shared<Sonagramme>();
+                                            CalculerSonagrammeLot(SignalDeLEtat(etat), r, *s, fils);
+                                            return std::shared_ptr<const Sonagramme>(std::move(s));
+                                        });
     }
     LanceTFRClick(etat, fenetre);
     return LotReussi;

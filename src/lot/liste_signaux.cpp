@@ -4,7 +4,6 @@
 #include "common/nom_systeme.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -37,7 +36,7 @@ std::optional<QStringList> LireListeSignaux(const QString& chemin, QString& erre
     int descripteur = STDIN_FILENO;
     if (!entree) {
         do {
-            descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+            descripteur = ::open(OctetsDuNom(chemin).constData(), O_RDONLY | O_CLOEXEC);
         } while (descripteur < 0 && errno == EINTR);
         if (descripteur < 0) {
             erreur = TexteErreurSysteme(errno);
@@ -67,11 +66,14 @@ std::optional<QStringList> LireListeSignaux(const QString& chemin, QString& erre
         if (ligne.trimmed().isEmpty()) {
             continue; // ligne vide ou de blancs
         }
-        if (!NomRepresentable(ligne)) {
-            erreur = QStringLiteral("ligne %1 : %2").arg(numero).arg(TexteNomIllisible());
+        // Le système arrête un nom à l'octet nul : la ligne désignerait un autre fichier.
+        if (ligne.contains('\0')) {
+            erreur =
+                QStringLiteral("ligne %1 : un chemin ne peut pas contenir d'octet nul").arg(numero);
             return std::nullopt;
         }
-        signaux << QFile::decodeName(ligne);
+        // Les octets de la ligne, tels quels : un nom qui n'est pas de l'UTF-8 y est porté.
+        signaux << NomDesOctets(ligne);
     }
     return signaux;
 }

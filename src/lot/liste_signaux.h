@@ -5,6 +5,6 @@
 #include <optional>
 
 // Les chemins d'un fichier liste, un par ligne (fin de ligne LF ou CR LF, lignes vides
-// ignorées) ; « - » lit l'entrée standard. En cas d'échec, rend rien et le texte français
-// de l'erreur du système.
+// ou de blancs ignorées), gardés comme leurs octets (NomDesOctets) ; « - » lit l'entrée
+// standard. En cas d'échec, rend rien et le texte français de l'erreur.
 std::optional<QStringList> LireListeSignaux(const QString& chemin, QString& erreur);

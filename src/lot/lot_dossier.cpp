@@ -3,6 +3,7 @@
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/fichier_en_attente.h"
+#include "common/nom_systeme.h"
 #include "lot/dossiers_sortie.h"
 #include "lot/ecriture_groupee.h"
 #include "lot/liste_signaux.h"
@@ -14,7 +15,6 @@
 #include "state/rapport_erreur.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -60,7 +60,7 @@ bool NomsDeBaseDistincts(const QStringList& signaux, const PlanSorties& plan,
 }
 
 bool CreerDossier(const QString& dossier, const EcrireMessage& ecrire) {
-    const std::filesystem::path chemin = QFile::encodeName(dossier).toStdString();
+    const std::filesystem::path chemin = OctetsDuNom(dossier).toStdString();
     std::error_code erreur;
     // Un fichier ou un lien pendant à ce nom : le système ne dirait que « existe déjà ».
     if (std::filesystem::exists(std::filesystem::symlink_status(chemin, erreur)) &&
@@ -332,7 +332,7 @@ bool ExecutionDossier::deposer(AnalyseLot& analyse, std::size_t i, const QString
     }
     LivraisonSignal livraison{i, options_.ecraser, !options_.reprendre, {}};
     for (const QString& chemin : chemins) {
-        const QByteArray nom = QFile::encodeName(QFileInfo(chemin).fileName());
+        const QByteArray nom = OctetsDuNom(QFileInfo(chemin).fileName());
         if (!NomSimple(*dossier, nom, options_.ecraser)) {
             return false;
         }

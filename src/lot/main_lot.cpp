@@ -2,6 +2,7 @@
 #include "demarrage/arguments.h"
 #include "demarrage/version.h"
 #include "dessin/module_dessin.h"
+#include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
@@ -13,8 +14,9 @@
 #include <memory>
 
 namespace {
+// Les noms qui portent des octets bruts s'y montrent avec U+FFFD à leur place.
 void Afficher(std::FILE* flux, const QString& texte) {
-    std::fputs(texte.toLocal8Bit().constData(), flux);
+    std::fputs(NomAffichable(texte).toLocal8Bit().constData(), flux);
     if (!texte.endsWith(QLatin1Char('\n'))) {
         std::fputc('\n', flux);
     }
@@ -26,16 +28,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const QStringList arguments = ArgumentsDuProgramme(argc, argv);
     QString erreur;
-    for (int i = 1; i < argc && erreur.isEmpty(); ++i) {
-        // Un nom que Qt ne rendrait pas tel quel ouvrirait ou créerait un autre fichier.
-        if (!NomRepresentable(argv[i])) {
-            erreur = TexteNomIllisible(arguments[i - 1]);
-        }
-    }
-    std::optional<OptionsLot> options;
-    if (erreur.isEmpty()) {
-        options = LireOptionsLot(arguments, erreur);
-    }
+    std::optional<OptionsLot> options = LireOptionsLot(arguments, erreur);
     if (!options) {
         Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
         Afficher(stderr, QStringLiteral("Pour l'usage : sonagrix-lot --aide"));
@@ -48,6 +41,11 @@ int main(int argc, char** argv) {
     if (options->aide) {
         Afficher(stdout, UsageLot());
         return LotReussi;
+    }
+    // FFTW n'est chargé, par le module de calcul, que pour un sonagramme.
+    if (CalculeUnSonagramme(*options) && !ChargerModuleCalcul(erreur)) {
+        Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
+        return LotEchecEcriture;
     }
     std::unique_ptr<QCoreApplication> application;
     if (DessineUneImage(*options)) {

@@ -1,8 +1,10 @@
 #include "lot/sorties_lot.h"
 
+#include "common/nom_systeme.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
@@ -27,7 +29,7 @@ struct Identite {
 Identite IdentiteDe(const QString& chemin) {
     Identite identite;
     struct stat infos {};
-    if (::stat(QFile::encodeName(chemin).constData(), &infos) == 0) {
+    if (::stat(OctetsDuNom(chemin).constData(), &infos) == 0) {
         identite.existe = true;
         identite.peripherique = infos.st_dev;
         identite.inode = infos.st_ino;
@@ -37,7 +39,12 @@ Identite IdentiteDe(const QString& chemin) {
     for (int profondeur = 0; profondeur < 40 && cible.isSymLink(); ++profondeur) {
         cible.setFile(cible.symLinkTarget());
     }
-    const QString dossier = QFileInfo(cible.absolutePath()).canonicalFilePath();
+    // Le dossier résolu à ses octets : son nom peut porter des octets qui ne sont pas de l'UTF-8.
+    QString dossier;
+    if (char* reel = ::realpath(OctetsDuNom(cible.absolutePath()).constData(), nullptr)) {
+        dossier = NomDesOctets(reel);
+        std::free(reel);
+    }
     identite.chemin = (dossier.isEmpty() ? QDir::cleanPath(cible.absolutePath()) : dossier) +
                       QLatin1Char('/') + cible.fileName();
     return identite;

@@ -4,6 +4,7 @@
 #include "common/conversion_entier.h"
 #include "common/erreur_signalee.h"
 #include "common/format_nombre.h"
+#include "common/nom_systeme.h"
 #include "common/pi_programme.h"
 #include "common/toile.h"
 #include "fourier/choix_analyse.h"
@@ -149,7 +150,7 @@ LignesEnTete ConstruireEnTete(const TextesResultat& textes, QChar separateur) {
     }
 
     LignesEnTete lignes;
-    lignes.fichier = QStringLiteral("Fichier analysé : ") + textes.NomWave;
+    lignes.fichier = QStringLiteral("Fichier analysé : ") + NomAffichable(textes.NomWave);
     lignes.intervalle = QStringLiteral("Intervalle analysé : de t= ") +
                         TexteTemps(debut, f, separateur) + QStringLiteral(" s à ") +
                         TexteTemps(fin, f, separateur) + QStringLiteral(" s ; échantillonnage à ") +

@@ -4,13 +4,15 @@
 #include "fourier/echelle_module.h"
 #include "fourier/fenetre_analyse.h"
 #include "state/image_tenue.h"
+#include "state/tampon_canal.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-// L'unique enregistrement d'état partagé, alloué une fois au démarrage (environ 5 Mo)
-// et passé par référence à chaque fenêtre et à chaque commande.
+// L'unique enregistrement d'état partagé, alloué une fois au démarrage (environ 130 ko, et
+// les échantillons : 4 Mo réservés, dont seules les trames lues sont touchées) et passé par
+// référence à chaque fenêtre et à chaque commande.
 // Les trames sont numérotées à partir de 1 (l'indice 0 des tampons d'échantillons est
 // inutilisé) ; spectres, tableaux de travail et TableCos sont indexés à partir de 0.
 struct EtatAnalyse {
@@ -35,9 +37,9 @@ struct EtatAnalyse {
     int32_t Max2 = 0;     // max(0, échantillons du canal 2), 0 en mono
     int32_t Crete = 0;    // max(Max1, Max2) : échelle des vues temporelles
 
-    // Échantillons signés, trame j à l'indice j (1 à NbPoints)
-    std::array<int32_t, CapaciteTrames + 1> Canal1{};
-    std::array<int32_t, CapaciteTrames + 1> Canal2{};
+    // Échantillons signés, trame j à l'indice j (1 à NbPoints), nuls au-delà
+    TamponCanal<CapaciteTrames + 1> Canal1;
+    TamponCanal<CapaciteTrames + 1> Canal2;
 
     // Intervalle d'analyse
     int32_t DebutAna = 0;   // numéro de la première trame analysée

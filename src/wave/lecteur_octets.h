@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
-// Lecture d'un fichier octet par octet à travers un tampon de 64 Kio, avec un accès direct
-// à une position pour le parcours des sections. Le fichier est ouvert à la construction et
+// Lecture d'un fichier octet par octet (ou par blocs) à travers un tampon de 64 Kio, avec un accès
+// direct à une position pour le parcours des sections. Le fichier est ouvert à la construction et
 // fermé à la destruction, quelle que soit l'issue. Les échecs lèvent ErreurSignalee avec le
 // texte français du système.
 class LecteurOctets {
@@ -26,6 +27,17 @@ public:
         }
         return tampon_[position_++];
     }
+
+    // Les octets déjà lus du fichier et pas encore rendus, d'un seul tenant, le tampon rechargé
+    // d'abord s'il n'en reste plus : vide à la fin du fichier. Pour décoder par blocs ; avancer
+    // rend ensuite n d'entre eux, comme n appels à lireOctet.
+    std::span<const uint8_t> enAvance() {
+        if (position_ == fin_) {
+            recharger();
+        }
+        return {tampon_.get() + position_, fin_ - position_};
+    }
+    void avancer(size_t n) { position_ += n; }
 
     // Saute n octets comme s'ils étaient lus.
     void sauter(int n) {

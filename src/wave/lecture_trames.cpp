@@ -6,6 +6,8 @@
 #include "wave/lecteur_octets.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 namespace {
 
@@ -29,25 +31,62 @@ template <int Octets, bool Flottant> EchantillonConverti LireEchantillon(Lecteur
     return Decoder<Octets, Flottant>(octets);
 }
 
+// Range l'échantillon du canal dans l'état et son maximum : faux pour un flottant refusé.
+template <bool Flottant>
+bool Ranger(const EchantillonConverti& e, int canal, int32_t j, EtatAnalyse& etat) {
+    if constexpr (Flottant) {
+        if (e.defaut != DefautFlottant::Aucun) {
+            return false;
+        }
+    }
+    (canal == 0 ? etat.Canal1 : etat.Canal2)[static_cast<std::size_t>(j)] = e.valeur;
+    int32_t& maximum = canal == 0 ? etat.Max1 : etat.Max2;
+    maximum = std::max(maximum, e.valeur);
+    return true;
+}
+
 template <int Octets, bool Flottant, bool Stereo>
 std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fenetre& fenetre) {
+    constexpr int Voies = Stereo ? 2 : 1;
+    constexpr std::size_t OctetsTrame = std::size_t{Octets} * Voies;
     const int32_t n = etat.NbPoints;
     const QString libelle = QStringLiteral("lues :");
     const float total = static_cast<float>(n);
-    for (int32_t j = 1; j <= n; ++j) {
-        // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
-        // précision étendue arrondi ensuite, sans division x87 à chaque trame.
+    // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
+    // précision étendue arrondi ensuite, sans division x87 à chaque trame.
+    const auto progression = [&](int32_t j) {
         fenetre.afficherProgression(libelle, static_cast<float>(j) / total);
-        for (int canal = 0; canal < (Stereo ? 2 : 1); ++canal) {
-            const EchantillonConverti e = LireEchantillon<Octets, Flottant>(lecteur);
-            if constexpr (Flottant) {
-                if (e.defaut != DefautFlottant::Aucun) {
+    };
+    int32_t j = 1;
+    while (j <= n) {
+        // Les trames entières déjà lues se décodent sur place, sans un appel par octet.
+        const std::span<const uint8_t> bloc = lecteur.enAvance();
+        const auto entieres = static_cast<int32_t>(
+            std::min<std::size_t>(static_cast<std::size_t>(n - j) + 1, bloc.size() / OctetsTrame));
+        const uint8_t* o = bloc.data();
+        for (int32_t k = 0; k < entieres; ++k, ++j) {
+            progression(j);
+            for (int canal = 0; canal < Voies; ++canal, o += Octets) {
+                const EchantillonConverti e = Decoder<Octets, Flottant>(o);
+                if (!Ranger<Flottant>(e, canal, j, etat)) {
+                    // Les octets lus sont ceux de la lecture octet par octet : jusqu'à celui-ci.
+                    lecteur.avancer(static_cast<std::size_t>(o + Octets - bloc.data()));
                     return TrameRefusee{j, e.defaut};
                 }
             }
-            (canal == 0 ? etat.Canal1 : etat.Canal2)[j] = e.valeur;
-            int32_t& maximum = canal == 0 ? etat.Max1 : etat.Max2;
-            maximum = std::max(maximum, e.valeur);
+        }
+        lecteur.avancer(static_cast<std::size_t>(entieres) * OctetsTrame);
+        if (entieres == 0) {
+            // Trame à cheval sur deux tampons, ou coupée par la fin du fichier : octet par
+            // octet, qui lève l'erreur de fin de fichier après le canal lu en entier.
+            progression(j);
+            for (int canal = 0; canal < Voies; ++canal) {
+                const EchantillonConverti e = LireEchantillon<Octets, Flottant>(lecteur);
+                if (!Ranger<Flottant>(e, canal, j, etat)) {
+                    return TrameRefusee{j, e.defaut};
+                }
+            }
+            ++j;
         }
     }
     return std::nullopt;

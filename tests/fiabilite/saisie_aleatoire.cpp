@@ -43,8 +43,10 @@ int Modales() {
 
 } // namespace
 
-SaisieAleatoire::SaisieAleatoire(uint32_t graine) : alea_(graine) {
+SaisieAleatoire::SaisieAleatoire(uint32_t graine)
+    : alea_(graine), dossierCourantAvant_(QDir::currentPath()) {
     const QString d = dossier_.path();
+    QDir::setCurrent(d);
     struct Fichier {
         const char* nom;
         uint16_t canaux, bits;
@@ -77,6 +79,7 @@ SaisieAleatoire::SaisieAleatoire(uint32_t graine) : alea_(graine) {
 
 SaisieAleatoire::~SaisieAleatoire() {
     qApp->removeEventFilter(this);
+    QDir::setCurrent(dossierCourantAvant_);
 }
 
 std::string SaisieAleatoire::jouer(std::chrono::seconds duree) {

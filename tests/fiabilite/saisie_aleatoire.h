@@ -68,6 +68,9 @@ private:
 
     std::mt19937 alea_;
     QTemporaryDir dossier_;
+    // Un nom relatif (le texte initial du champ du nom, par exemple) s'écrit dans le dossier
+    // courant : pendant la saisie, c'est le dossier de travail, jamais celui d'où l'on lance.
+    QString dossierCourantAvant_;
     DialoguesQt dialogues_;
     std::unique_ptr<Programme> programme_;
     QStringList signaux_;

@@ -10,8 +10,10 @@
 #include "fiabilite/session_fautes.h"
 #include "fiabilite/textes_mechants.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -29,6 +31,14 @@ TEST(SaisieAleatoire, VraiesBoitesSansBlocageNiBoiteNonPeinte) {
     const int duree = DureeDemandee();
     std::printf("graine %u, %d s (SONAGRIX_GRAINE, SONAGRIX_DUREE_ALEATOIRE), plate-forme %s\n",
                 graine, duree, qPrintable(QGuiApplication::platformName()));
+    // Rien ne s'écrit dans le dossier d'où l'on lance (un nom relatif tiré du champ du nom) :
+    // lancée depuis un dossier vide, la saisie le laisse vide.
+    QTemporaryDir depart;
+    struct RetourAuDossier {
+        QString chemin = QDir::currentPath();
+        ~RetourAuDossier() { QDir::setCurrent(chemin); }
+    } retour;
+    QDir::setCurrent(depart.path());
     SaisieAleatoire saisie(graine);
     std::string faute;
     {
@@ -50,6 +60,8 @@ TEST(SaisieAleatoire, VraiesBoitesSansBlocageNiBoiteNonPeinte) {
     EXPECT_TRUE(JournalBienForme(journal.readAll()));
     EXPECT_GT(b.suites, 0);
     EXPECT_GT(b.boitesFichiers, 0);
+    EXPECT_EQ(QDir(depart.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Ce que le vrai sonagrix-lot charge : une exécution CSV seule ne charge ni Qt Gui ni les
-// polices ; une image charge le module de dessin, qui dessine les mêmes octets que le rendu
-// lié aux tests ; sans module installé, une image est refusée avec un message clair.
+// polices ni FFTW ; une image charge le module de dessin, qui dessine les mêmes octets que le
+// rendu lié aux tests ; un sonagramme charge le module de calcul (FFTW), sans Qt Gui pour son
+// CSV ; sans module installé, une image ou un sonagramme est refusé avec un message clair.
 #include "lot/execution_lot.h"
 #include "support/environnement_lot.h"
 #include "support/fabrique_wave.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -44,6 +46,9 @@ const char* const BibliothequesDuDessin[] = {
     "libQt6Gui", "libfreetype", "libfontconfig", "libQt6Widgets",
     "libxcb",    "libEGL",      "libharfbuzz",   "sonagrix-dessin.so"};
 
+// FFTW et le module qui l'amène.
+const char* const BibliothequesDuCalcul[] = {"libfftw3", "sonagrix-calcul.so"};
+
 } // namespace
 
 TEST(LotBibliotheques, UneExecutionCsvSeuleNeChargeNiQtGuiNiPolices) {
@@ -59,9 +64,12 @@ TEST(LotBibliotheques, UneExecutionCsvSeuleNeChargeNiQtGuiNiPolices) {
         const Execution e = Lancer(lot, arguments, dossier);
         EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
         ASSERT_TRUE(e.carte.contains(QStringLiteral("libQt6Core"))) << e.carte.toStdString();
-        for (const char* bibliotheque : BibliothequesDuDessin) {
-            EXPECT_FALSE(e.carte.contains(QLatin1String(bibliotheque)))
-                << bibliotheque << " chargée par " << arguments.join(u' ').toStdString();
+        for (const auto& liste : {std::span<const char* const>(BibliothequesDuDessin),
+                                  std::span<const char* const>(BibliothequesDuCalcul)}) {
+            for (const char* bibliotheque : liste) {
+                EXPECT_FALSE(e.carte.contains(QLatin1String(bibliotheque)))
+                    << bibliotheque << " chargée par " << arguments.join(u' ').toStdString();
+            }
         }
     }
 
@@ -71,12 +79,33 @@ TEST(LotBibliotheques, UneExecutionCsvSeuleNeChargeNiQtGuiNiPolices) {
     EXPECT_EQ(image.code, LotReussi) << image.erreurs.toStdString();
     EXPECT_TRUE(image.carte.contains(QStringLiteral("sonagrix-dessin.so")));
     EXPECT_TRUE(image.carte.contains(QStringLiteral("libQt6Gui")));
+    for (const char* bibliotheque : BibliothequesDuCalcul) {
+        EXPECT_FALSE(image.carte.contains(QLatin1String(bibliotheque))) << bibliotheque;
+    }
     const QString direct = dossier.filePath(QStringLiteral("direct.bmp"));
     ASSERT_EQ(ExecuterLotTest({QStringLiteral("--bmp"), direct, wav}).code, LotReussi);
     EXPECT_EQ(LireFichier(bmp), LireFichier(direct));
+
+    // Le CSV d'un sonagramme : le module de calcul et FFTW, ni Qt Gui ni polices, et les octets
+    // du calcul lié aux tests.
+    const QString niveaux = dossier.filePath(QStringLiteral("niveaux.csv"));
+    const Execution sonagramme =
+        Lancer(lot, {QStringLiteral("--sonagramme-csv"), niveaux, wav}, dossier);
+    EXPECT_EQ(sonagramme.code, LotReussi) << sonagramme.erreurs.toStdString();
+    for (const char* bibliotheque : BibliothequesDuCalcul) {
+        EXPECT_TRUE(sonagramme.carte.contains(QLatin1String(bibliotheque))) << bibliotheque;
+    }
+    for (const char* bibliotheque : BibliothequesDuDessin) {
+        EXPECT_FALSE(sonagramme.carte.contains(QLatin1String(bibliotheque))) << bibliotheque;
+    }
+    const QString niveauxDirects = dossier.filePath(QStringLiteral("niveaux-directs.csv"));
+    ASSERT_EQ(ExecuterLotTest({QStringLiteral("--sonagramme-csv"), niveauxDirects, wav}).code,
+              LotReussi);
+    EXPECT_EQ(LireFichier(niveaux), LireFichier(niveauxDirects));
 }
 
-// Un sonagrix-lot copié sans son module : le CSV se fait, l'image est refusée, code 1.
+// Un sonagrix-lot copié sans ses modules : le CSV se fait, l'image et le sonagramme sont
+// refusés, code 1, sans rien écrire.
 TEST(LotBibliotheques, SansModuleLImageEstRefuseeLeCsvSeFait) {
     QTemporaryDir dossier;
     const QString copie = dossier.filePath(QStringLiteral("sonagrix-lot"));
@@ -92,6 +121,15 @@ TEST(LotBibliotheques, SansModuleLImageEstRefuseeLeCsvSeFait) {
                                             "(sonagrix-dessin.so) ne peut être chargé : il n'est "
                                             "pas installé.\n"));
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("a.bmp"))));
+    const QString niveaux = dossier.filePath(QStringLiteral("niveaux.csv"));
+    const Execution sonagramme =
+        Lancer(copie, {QStringLiteral("--sonagramme-csv"), niveaux, wav}, dossier);
+    EXPECT_EQ(sonagramme.code, LotEchecEcriture);
+    EXPECT_EQ(
+        sonagramme.erreurs,
+        QStringLiteral("sonagrix-lot : Le module de calcul du sonagramme "
+                       "(sonagrix-calcul.so) ne peut être chargé : il n'est pas installé.\n"));
+    EXPECT_FALSE(QFile::exists(niveaux));
     const Execution csv = Lancer(
         copie, {QStringLiteral("--csv"), dossier.filePath(QStringLiteral("a.csv")), wav}, dossier);
     EXPECT_EQ(csv.code, LotReussi) << csv.erreurs.toStdString();

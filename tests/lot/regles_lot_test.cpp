@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Ce que la liste donne : un chemin par ligne non blanche ; un dossier, un nom illisible ou un
-// fichier absent refusent toute la liste avec leur raison.
+// Ce que la liste donne : un chemin par ligne non blanche, gardé comme ses octets ; un dossier,
+// un octet nul ou un fichier absent refusent toute la liste avec leur raison.
 TEST(ListeSignaux, LignesGardeesEtRefus) {
     QTemporaryDir dossier;
     const struct {
@@ -20,7 +20,11 @@ TEST(ListeSignaux, LignesGardeesEtRefus) {
     } cas[] = {
         {"simple.txt", "a.wav\r\nb b.wav\n\nc.wav", {"a.wav", "b b.wav", "c.wav"}, {}},
         {"blancs.txt", "   \n\t\n a.wav\n  \r\n", {" a.wav"}, {}},
-        {"latin1.txt", "a.wav\nlatin\xe9.wav\n", {}, "ligne 2 : " + TexteNomIllisible()},
+        {"latin1.txt", "a.wav\nlatin\xe9.wav\n", {"a.wav", NomDesOctets("latin\xe9.wav")}, {}},
+        {"nul.txt",
+         QByteArray("a.wav\nb\0c.wav\n", 13),
+         {},
+         QStringLiteral("ligne 2 : un chemin ne peut pas contenir d'octet nul")},
         {"absente.txt", {}, {}, QStringLiteral("Fichier introuvable")},
         {"", {}, {}, QStringLiteral("c'est un dossier, pas un fichier de chemins")},
     };

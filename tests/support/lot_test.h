@@ -1,6 +1,8 @@
 #pragma once
 
+#include "calcul/module_calcul.h"
 #include "dessin/module_dessin.h"
+#include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
 #include "lot/execution_lot.h"
 #include "lot/lot_dossier.h"
@@ -8,6 +10,7 @@
 
 #include "rendu/enregistrer_image.h"
 #include "rendu/rendu_resultat.h"
+#include "sonagramme/calcul_sonagramme.h"
 #include "sonagramme/image_sonagramme.h"
 #include "sonagramme/rendu_sonagramme.h"
 
@@ -35,8 +38,15 @@ inline const ModuleDessin* DessinDirectLot() {
     return &dessin;
 }
 
+// Et y calculent le sonagramme sans charger le module de calcul.
+inline const ModuleCalcul* CalculDirectLot() {
+    static const ModuleCalcul calcul{VersionModuleCalcul, &CalculerSonagramme};
+    return &calcul;
+}
+
 inline Lot ExecuterLotTest(const QStringList& arguments) {
     FixerDessinLot(DessinDirectLot());
+    FixerCalculLot(CalculDirectLot());
     QString erreur;
     const auto options = LireOptionsLot(arguments, erreur);
     Lot lot;
