@@ -1,3 +1,4 @@
+#include "common/erreur_signalee.h"
 #include "sonagramme/calcul_sonagramme.h"
 #include "sonagramme/geometrie_sonagramme.h"
 #include "sonagramme/lecture_sonagramme.h"
@@ -256,6 +257,33 @@ TEST(PngRapide, RelueIdentiquePixelAPixel) {
         QImage relue;
         ASSERT_TRUE(relue.loadFromData(png, "PNG"));
         EXPECT_EQ(relue.convertToFormat(QImage::Format_RGB32), image);
+    }
+}
+
+TEST(PngRapide, AutresFormatsEtImagesUnies) {
+    // Une image unie : deflate y trouve des répétitions qui passeraient d'une bande à l'autre.
+    QImage unie(QSize(2000, 400), QImage::Format_RGB32);
+    unie.fill(qRgb(0x44, 0x01, 0x54));
+    // Une image d'un autre format (palette), codée d'après ses couleurs.
+    QImage indexee(QSize(97, 65), QImage::Format_Indexed8);
+    indexee.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0xfd, 0xe7, 0x25)});
+    for (int y = 0; y < indexee.height(); ++y) {
+        for (int x = 0; x < indexee.width(); ++x) {
+            indexee.setPixel(x, y, static_cast<uint>((x * y) % 3));
+        }
+    }
+    for (const QImage& image : {unie, indexee}) {
+        QImage relue;
+        ASSERT_TRUE(relue.loadFromData(OctetsPngRapide(image), "PNG"));
+        EXPECT_EQ(relue.convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32));
+    }
+    // Une image nulle (mémoire refusée au dessin) est refusée par son texte.
+    try {
+        OctetsPngRapide(QImage());
+        ADD_FAILURE() << "une image nulle a été codée";
+    } catch (const ErreurSignalee& e) {
+        EXPECT_EQ(e.texte(), QStringLiteral("L'image ne peut être codée en PNG"));
     }
 }
 
