@@ -1,7 +1,8 @@
 // Sonagramme du plus gros fichier permis (524288 trames stéréo 16 bits, 44100 Hz), N = 1024,
 // H = 256 : le processus sonagrix-lot entier qui écrit le PNG, face à
 // « sox FICHIER -n spectrogram -x 2045 -Y 513 -o out.png » sur le même fichier, dans la même
-// exécution ; puis ses étapes (calcul sur tous les cœurs, dessin, codage PNG) ; puis, dans la
+// exécution ; puis ses étapes (calcul sur tous les cœurs, dessin, dont le fond et les niveaux,
+// codage PNG) ; puis, dans la
 // vraie fenêtre, de la commande « &Sonagramme » à l'image finie à l'écran.
 #include "app/programme.h"
 #include "fenetre_sonagramme/tsonagramme.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/tsonagrix.h"
 #include "sonagramme/calcul_sonagramme.h"
 #include "sonagramme/image_sonagramme.h"
+#include "sonagramme/niveaux_sonagramme.h"
 #include "sonagramme/rendu_sonagramme.h"
 #include "state/etat_analyse.h"
 
@@ -96,6 +98,17 @@ void Dessin(benchmark::State& etat, Banc& banc) {
     }
 }
 
+// Le fond et les niveaux seuls, écrits par tous les cœurs dans les lignes de l'image.
+void FondEtNiveaux(benchmark::State& etat, Banc& banc) {
+    QImage image(TailleImageLot(banc.sonagramme), QImage::Format_RGB32);
+    const GeometrieSonagramme g = Disposition(image.size(), banc.sonagramme.voies);
+    const auto teintes = TeintesDe(Palette::Couleurs);
+    for (auto _ : etat) {
+        PeindreFondEtNiveaux(image, g, banc.sonagramme, teintes, true);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
 void CodagePng(benchmark::State& etat, Banc& banc) {
     const QImage image = DessinerSonagramme(banc.sonagramme, TailleImageLot(banc.sonagramme),
                                             Palette::Couleurs, QLatin1Char(','));
@@ -179,7 +192,7 @@ int main(int argc, char** argv) {
         for (const auto& [nom, mesure] :
              {std::pair{"LotEntierPng", &LotEntier}, std::pair{"SoxSpectrogram", &SoxSpectrogram},
               std::pair{"CalculTousLesCoeurs", &CalculTousLesCoeurs}, std::pair{"Dessin", &Dessin},
-              std::pair{"CodagePng", &CodagePng},
+              std::pair{"FondEtNiveaux", &FondEtNiveaux}, std::pair{"CodagePng", &CodagePng},
               std::pair{"FenetreDeLaCommandeALImage", &FenetreDeLaCommandeALImage},
               std::pair{"ReponsePendantLeCalcul", &ReponsePendantLeCalcul}}) {
             benchmark::RegisterBenchmark(nom, mesure, std::ref(banc))

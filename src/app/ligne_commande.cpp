@@ -1,11 +1,11 @@
 #include "app/ligne_commande.h"
 
+#include "common/chemin_absolu.h"
 #include "demarrage/version.h"
 #include "options/lecture_options.h"
 #include "options/refus_communs.h"
 #include "options/usage_options.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -72,7 +72,7 @@ LigneCommande LireLigneCommande(const QStringList& arguments) {
     LigneCommande ligne;
     if (!chemins.isEmpty()) {
         // Chemin absolu, comme le rend la boîte d'ouverture : noms du CSV et de l'image compris.
-        ligne.chemin = QFileInfo(chemins.first()).absoluteFilePath();
+        ligne.chemin = CheminAbsolu(chemins.first());
     }
     return ligne;
 }

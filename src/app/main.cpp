@@ -2,6 +2,7 @@
 #include "app/apres_exposition.h"
 #include "app/ligne_commande.h"
 #include "app/programme.h"
+#include "common/chemin_absolu.h"
 #include "demarrage/arguments.h"
 #include "demarrage/environnement.h"
 #include "demarrage_fenetre/preparer_application.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/tsonagrix.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv) {
     const LigneCommande ligne = LireLigneCommande(ArgumentsDuProgramme(argc, argv));
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     FinOuvertureAffichage();
     PreparerApplication();
     DialoguesQt dialogues;
-    Programme programme(dialogues, QDir::currentPath(), LireReglagesRegionaux());
+    Programme programme(dialogues, DossierCourant(), LireReglagesRegionaux());
     dialogues.definirParent(&programme.sonagrix());
     programme.sonagrix().show();
     if (!ligne.chemin.isEmpty()) {

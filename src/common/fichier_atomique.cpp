@@ -106,7 +106,7 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
             RecrireSurPlace(chemin, octets);
             return;
         }
-        Echec(numeroErreur);
+        EchecDuChemin(chemin, numeroErreur);
     }
     errno = 0;
     // Les erreurs différées (disque plein, réseau) apparaissent à fsync, que QSaveFile
@@ -139,7 +139,7 @@ bool CreerFichierNouveau(const QString& chemin, const QByteArray& octets) {
     const DossierOuvert dossier{
         ::open(OctetsDuNom(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dossier.fd < 0) {
-        Echec(errno);
+        EchecDuChemin(chemin, errno);
     }
     const QByteArray nom = OctetsDuNom(info.fileName());
     const auto estUnDossier = [&] {

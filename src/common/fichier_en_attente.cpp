@@ -119,7 +119,10 @@ int FichierEnAttente::lier(const QByteArray& nom) {
     return 0;
 }
 
-int FichierEnAttente::remplacer(const QByteArray& nom) {
+int FichierEnAttente::remplacer(const QByteArray& nom, int* tenuApres) {
+    if (tenuApres) {
+        *tenuApres = -1;
+    }
     struct stat ancien {};
     if (::fstatat(dossier_, nom.constData(), &ancien, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(ancien.st_mode)) {
@@ -138,11 +141,20 @@ int FichierEnAttente::remplacer(const QByteArray& nom) {
     if (cache.isEmpty()) {
         return EEXIST;
     }
+    // Pris avant le renameat : le fichier remplacé reste ainsi tenu après.
+    const int tenu =
+        tenuApres ? ::openat(dossier_, nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
     if (::renameat(dossier_, cache.constData(), dossier_, nom.constData()) != 0) {
         const int erreur = errno;
         ::unlinkat(dossier_, cache.constData(), 0);
         nomCache_.clear();
+        if (tenu >= 0) {
+            ::close(tenu);
+        }
         return erreur;
+    }
+    if (tenuApres) {
+        *tenuApres = tenu;
     }
     nomCache_.clear();
     return 0;

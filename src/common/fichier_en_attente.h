@@ -28,8 +28,12 @@ public:
     // lien pendant.
     int lier(const QByteArray& nom);
     // Le fichier prend la place du fichier de ce nom, d'un coup (lien à un nom caché puis
-    // renameat), avec les droits de celui qu'il remplace ; ou le crée s'il manque.
-    int remplacer(const QByteArray& nom);
+    // renameat), avec les droits de celui qu'il remplace ; ou le crée s'il manque. Si tenuApres
+    // n'est pas nul, il reçoit un descripteur (O_PATH) du fichier remplacé, ou −1 : la place
+    // de ce fichier n'est rendue au système qu'à sa fermeture, que l'appelant fait quand
+    // cela l'arrange (sur un disque monté avec discard, rendre la place coûte autant
+    // qu'écrire).
+    int remplacer(const QByteArray& nom, int* tenuApres = nullptr);
     // Vrai si le nom du dossier désigne ce fichier-ci (et non ce qu'un autre y a mis).
     bool porte(const QByteArray& nom) const;
     // Vrai si le système de fichiers a refusé O_TMPFILE et qu'un nom caché est pris.

@@ -15,6 +15,14 @@ QString TexteNonOrdinaire(const QString& chemin) {
            QStringLiteral(" n'est pas un fichier ordinaire");
 }
 
+void EchecDuChemin(const QString& chemin, int numeroErreur) {
+    // Un nom dont Qt a perdu des octets (boîte de fichiers) n'est pas « introuvable ».
+    if (numeroErreur == ENOENT && NomAbime(chemin)) {
+        throw ErreurSignalee(TexteNomIllisible());
+    }
+    throw ErreurSignalee(TexteErreurSysteme(numeroErreur));
+}
+
 int OuvrirFichierOrdinaire(const QString& chemin, int drapeaux, unsigned droits) {
     const QByteArray nom = OctetsDuNom(chemin);
     int fd = -1;
@@ -27,11 +35,7 @@ int OuvrirFichierOrdinaire(const QString& chemin, int drapeaux, unsigned droits)
         if ((errno == ELOOP && (drapeaux & O_NOFOLLOW) != 0) || errno == ENXIO) {
             throw ErreurSignalee(TexteNonOrdinaire(chemin));
         }
-        // Un nom dont Qt a perdu des octets (boîte de fichiers, dépôt) n'est pas « introuvable ».
-        if (errno == ENOENT && NomAbime(chemin)) {
-            throw ErreurSignalee(TexteNomIllisible());
-        }
-        throw ErreurSignalee(TexteErreurSysteme(errno));
+        EchecDuChemin(chemin, errno);
     }
     struct stat infos {};
     if (::fstat(fd, &infos) != 0) {

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,12 +32,16 @@ void Ajouter(std::vector<const DossierSortie*>& dossiers, const DossierSortie* d
 // Les noms d'un signal, dans l'ordre de ses sorties. Un nom pris sans --ecraser arrête le
 // signal et, en tout ou rien, retire ceux qui viennent d'être posés : les sorties d'un signal
 // viennent toutes de lui.
-Issue PoserNoms(LivraisonSignal& livraison) {
+Issue PoserNoms(LivraisonSignal& livraison, std::vector<int>& anciens) {
     Issue issue;
     std::size_t poses = 0;
     for (SortieEnAttente& sortie : livraison.sorties) {
-        const int erreur = livraison.ecraser ? sortie.fichier.remplacer(sortie.nom)
+        int ancien = -1;
+        const int erreur = livraison.ecraser ? sortie.fichier.remplacer(sortie.nom, &ancien)
                                              : sortie.fichier.lier(sortie.nom);
+        if (ancien >= 0) {
+            anciens.push_back(ancien);
+        }
         if (erreur == 0) {
             ++poses;
             continue;
@@ -57,7 +63,27 @@ Issue PoserNoms(LivraisonSignal& livraison) {
     return issue;
 }
 
+void Fermer(const std::vector<int>& descripteurs) {
+    for (const int descripteur : descripteurs) {
+        ::close(descripteur);
+    }
+}
+
 } // namespace
+
+std::size_t AttentePermise(std::size_t travailleurs) {
+    constexpr std::size_t Plafond = EcritureGroupee::Reglages{}.attenteMax;
+    // Descripteurs du reste du processus, et de chaque travailleur : son signal, ses sorties.
+    constexpr std::size_t Reserve = 64;
+    constexpr std::size_t ParTravailleur = 4;
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) {
+        return Plafond;
+    }
+    const std::size_t pris = Reserve + ParTravailleur * travailleurs;
+    const auto permis = static_cast<std::size_t>(limite.rlim_cur);
+    return std::clamp<std::size_t>(permis > pris ? (permis - pris) / 3 : 1, 1, Plafond);
+}
 
 EcritureGroupee::EcritureGroupee(std::shared_ptr<DossierSortie> verrou, FinLivraison fin,
                                  Reglages reglages)
@@ -78,17 +104,32 @@ void EcritureGroupee::deposer(LivraisonSignal livraison) {
         const std::lock_guard verrou(mutex_);
         std::vector<LivraisonSignal> seul;
         seul.push_back(std::move(livraison));
-        valider(seul);
+        std::vector<int> anciens;
+        valider(seul, anciens);
+        Fermer(anciens);
         return;
     }
-    std::unique_lock verrou(mutex_);
-    place_.wait(verrou, [this] { return fichiersEnAttente_ < reglages_.attenteMax; });
-    if (attente_.empty()) {
-        premier_ = std::chrono::steady_clock::now();
+    {
+        std::unique_lock verrou(mutex_);
+        place_.wait(verrou, [this] { return fichiersEnAttente_ < reglages_.attenteMax; });
+        fichiersEnAttente_ += livraison.sorties.size();
+        attente_.push_back(std::move(livraison));
     }
-    fichiersEnAttente_ += livraison.sorties.size();
-    attente_.push_back(std::move(livraison));
     travail_.notify_one();
+    // Chaque dépôt ferme un peu plus de fichiers remplacés qu'il n'en apporte : ils ne
+    // s'accumulent pas.
+    fermerAnciens(8);
+}
+
+void EcritureGroupee::fermerAnciens(std::size_t nombre) {
+    std::vector<int> aFermer;
+    {
+        const std::lock_guard verrou(mutex_);
+        const std::size_t n = std::min(nombre, anciens_.size());
+        aFermer.assign(anciens_.end() - static_cast<std::ptrdiff_t>(n), anciens_.end());
+        anciens_.resize(anciens_.size() - n);
+    }
+    Fermer(aFermer);
 }
 
 void EcritureGroupee::terminer() {
@@ -100,6 +141,7 @@ void EcritureGroupee::terminer() {
     if (fil_.joinable()) {
         fil_.join();
     }
+    fermerAnciens(SIZE_MAX);
 }
 
 void EcritureGroupee::boucle() {
@@ -109,20 +151,22 @@ void EcritureGroupee::boucle() {
         if (attente_.empty()) {
             return;
         }
-        travail_.wait_until(verrou, premier_ + reglages_.delai,
-                            [this] { return termine_ || fichiersEnAttente_ >= reglages_.taille; });
+        // Tout ce qui attend forme le groupe, aussitôt : ce qui arrive pendant sa validation
+        // forme le suivant.
         std::vector<LivraisonSignal> groupe = std::move(attente_);
         attente_.clear();
         fichiersEnAttente_ = 0;
         place_.notify_all();
         verrou.unlock();
-        valider(groupe);
+        std::vector<int> anciens;
+        valider(groupe, anciens);
         groupe.clear(); // ferme les fichiers, retire les noms cachés restés sans lien
         verrou.lock();
+        anciens_.insert(anciens_.end(), anciens.begin(), anciens.end());
     }
 }
 
-void EcritureGroupee::valider(std::vector<LivraisonSignal>& groupe) {
+void EcritureGroupee::valider(std::vector<LivraisonSignal>& groupe, std::vector<int>& anciens) {
     // 1. Les octets de tout le groupe sur le disque : un syncfs par système de fichiers.
     std::vector<const DossierSortie*> systemes;
     std::vector<const DossierSortie*> dossiers;
@@ -156,7 +200,7 @@ void EcritureGroupee::valider(std::vector<LivraisonSignal>& groupe) {
         // qu'une autre exécution pose les siens entre eux.
         const bool verrouille = ::flock(verrou_->fd(), LOCK_EX) == 0;
         for (std::size_t i = 0; i < groupe.size(); ++i) {
-            issues[i] = PoserNoms(groupe[i]);
+            issues[i] = PoserNoms(groupe[i], anciens);
         }
         if (verrouille) {
             ::flock(verrou_->fd(), LOCK_UN);

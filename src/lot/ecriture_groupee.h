@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -34,18 +33,18 @@ struct LivraisonSignal {
 // Issue d'un signal livré : code de sortie du lot et messages.
 using FinLivraison = std::function<void(std::size_t indice, int code, const QStringList& messages)>;
 
-// Écriture groupée des sorties de --dossier : les fichiers finis attendent en groupe ; quand
-// le groupe est plein, ou au plus tard après le délai, ou à la fin, un seul syncfs met tous
+// Écriture groupée des sorties de --dossier : les fichiers finis attendent en groupe ; dès
+// que le fil de validation est libre, il prend tout ce qui attend : un seul syncfs met tous
 // leurs octets sur le disque, puis chaque fichier prend son nom (linkat, ou renameat pour un
-// remplacement), puis chaque dossier touché est mis sur le disque (fsync). Un syncfs en échec
-// ne rend visible aucun fichier du groupe. Un seul fil de validation sert tous les
-// travailleurs, qui ne l'attendent que lorsque trop de fichiers sont en attente.
+// remplacement), puis chaque dossier touché est mis sur le disque (fsync). Pendant qu'un
+// groupe est validé, le suivant se forme : plus le disque est lent, plus les groupes sont
+// gros, et un fichier seul n'attend jamais un délai. Un syncfs en échec ne rend visible
+// aucun fichier du groupe. Un seul fil de validation sert tous les travailleurs, qui ne
+// l'attendent que lorsque trop de fichiers sont en attente.
 class EcritureGroupee {
 public:
     struct Reglages {
-        std::size_t taille = 128; // fichiers par groupe
-        std::chrono::milliseconds delai{100};
-        std::size_t attenteMax = 256; // fichiers ouverts en attente, au plus, hors groupe validé
+        std::size_t attenteMax = 1024; // fichiers ouverts en attente, au plus, hors groupe validé
     };
 
     // verrou : dossier racine de la sortie, verrouillé (flock) pendant que les noms d'un
@@ -64,7 +63,11 @@ public:
 
 private:
     void boucle();
-    void valider(std::vector<LivraisonSignal>& groupe);
+    // anciens reçoit les fichiers remplacés, encore tenus ouverts.
+    void valider(std::vector<LivraisonSignal>& groupe, std::vector<int>& anciens);
+    // Ferme au plus nombre des fichiers remplacés : chaque fermeture rend leur place au
+    // système, hors du fil de validation.
+    void fermerAnciens(std::size_t nombre);
 
     std::shared_ptr<DossierSortie> verrou_;
     FinLivraison fin_;
@@ -74,7 +77,12 @@ private:
     std::condition_variable place_;
     std::vector<LivraisonSignal> attente_;
     std::size_t fichiersEnAttente_ = 0;
-    std::chrono::steady_clock::time_point premier_{};
+    std::vector<int> anciens_; // fichiers remplacés, à fermer par les travailleurs
     bool termine_ = false;
     std::thread fil_;
 };
+
+// Fichiers en attente permis : trois fois ce nombre de descripteurs peuvent être ouverts à la
+// fois (le groupe validé, les fichiers qui attendent, les fichiers remplacés pas encore
+// fermés), en plus de ceux des travailleurs ; la limite RLIMIT_NOFILE du processus est tenue.
+std::size_t AttentePermise(std::size_t travailleurs);

@@ -1,5 +1,6 @@
 #include "lot/execution_lot.h"
 
+#include "common/chemin_absolu.h"
 #include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
@@ -26,7 +27,6 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
-#include <QFileInfo>
 #include <cerrno>
 
 #include <memory>
@@ -256,7 +256,7 @@ QByteArray AnalyseLot::octetsImage(FormatImage format) const {
     // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
     // messages et nom du CSV gardent le chemin tel qu'il est écrit.
     TextesResultat textes = TextesDesChamps(*fenetre_);
-    textes.NomWave = QFileInfo(signal_).absoluteFilePath();
+    textes.NomWave = CheminAbsolu(signal_);
     return DessinerImageLot(*etat_, textes, format);
 }
 

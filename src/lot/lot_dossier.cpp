@@ -123,9 +123,9 @@ public:
           essai_(essai), plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
           resultats_(static_cast<std::size_t>(signaux.size())) {}
 
-    // Ouvre la racine de la sortie et lance l'écriture groupée : faux après avoir dit
-    // pourquoi.
-    bool preparer() {
+    // Ouvre la racine de la sortie et lance l'écriture groupée pour ce nombre de
+    // travailleurs : faux après avoir dit pourquoi.
+    bool preparer(std::size_t taches) {
         int erreur = 0;
         const std::shared_ptr<DossierSortie> racine = dossiers_.ouvrir(QString(), erreur);
         if (!racine) {
@@ -135,9 +135,11 @@ public:
             return false;
         }
         groupe_ = std::make_unique<EcritureGroupee>(
-            racine, [this](std::size_t i, int code, const QStringList& messages) {
+            racine,
+            [this](std::size_t i, int code, const QStringList& messages) {
                 finir(i, code, messages);
-            });
+            },
+            EcritureGroupee::Reglages{AttentePermise(taches)});
         return true;
     }
 
@@ -391,11 +393,13 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     if (!CreerDossier(*options.dossier, ecrire)) {
         return LotEchecEcriture;
     }
+    const auto total = static_cast<std::size_t>(signaux.size());
+    const std::size_t taches =
+        NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total);
     ExecutionDossier execution(options, signaux, ecrire, avancement, essai);
-    if (!execution.preparer()) {
+    if (!execution.preparer(taches)) {
         return LotEchecEcriture;
     }
-    const auto total = static_cast<std::size_t>(signaux.size());
     std::atomic<std::size_t> suivant{0};
     const auto travailleur = [&] {
         try {
@@ -409,8 +413,6 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
             execution.panne(TexteErreur(std::current_exception()));
         }
     };
-    const std::size_t taches =
-        NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total);
     if (taches <= 1) {
         travailleur();
     } else {

@@ -1,5 +1,6 @@
 #include "lot/plan_sorties.h"
 
+#include "common/chemin_absolu.h"
 #include "wave/nom_base.h"
 
 #include <QDir>
@@ -35,14 +36,13 @@ std::optional<QString> PlanSorties::sousDossier(const QString& signal) const {
     }
     // Les chemins tels qu'écrits d'abord ; puis, liens résolus, pour une racine ou un signal
     // donnés par un lien.
-    const QFileInfo racine(*racine_);
-    const QFileInfo dossier(QFileInfo(signal).absolutePath());
-    if (const auto relatif = Relatif(QDir::cleanPath(racine.absoluteFilePath()),
-                                     QDir::cleanPath(dossier.absoluteFilePath()))) {
+    const QString racine = CheminAbsolu(*racine_);
+    const QString dossier = QFileInfo(CheminAbsolu(signal)).absolutePath();
+    if (const auto relatif = Relatif(QDir::cleanPath(racine), QDir::cleanPath(dossier))) {
         return relatif;
     }
-    const QString racineReelle = racine.canonicalFilePath();
-    const QString dossierReel = dossier.canonicalFilePath();
+    const QString racineReelle = CheminReel(racine);
+    const QString dossierReel = CheminReel(dossier);
     if (racineReelle.isEmpty() || dossierReel.isEmpty()) {
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 #include "lot/sorties_lot.h"
 
+#include "common/chemin_absolu.h"
 #include "common/nom_systeme.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
@@ -40,13 +40,10 @@ Identite IdentiteDe(const QString& chemin) {
         cible.setFile(cible.symLinkTarget());
     }
     // Le dossier résolu à ses octets : son nom peut porter des octets qui ne sont pas de l'UTF-8.
-    QString dossier;
-    if (char* reel = ::realpath(OctetsDuNom(cible.absolutePath()).constData(), nullptr)) {
-        dossier = NomDesOctets(reel);
-        std::free(reel);
-    }
-    identite.chemin = (dossier.isEmpty() ? QDir::cleanPath(cible.absolutePath()) : dossier) +
-                      QLatin1Char('/') + cible.fileName();
+    const QString absolu = QFileInfo(CheminAbsolu(cible.filePath())).absolutePath();
+    const QString dossier = CheminReel(absolu);
+    identite.chemin = (dossier.isEmpty() ? QDir::cleanPath(absolu) : dossier) + QLatin1Char('/') +
+                      cible.fileName();
     return identite;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/barre_etat.h"
 
+#include "common/nom_systeme.h"
 #include "mainwindow/progression.h"
 
 #include <cmath>
@@ -35,7 +36,8 @@ BarreEtat::BarreEtat(QWidget* parent, Horloge horloge)
     }
 }
 
-void BarreEtat::panneau(int index, const QString& texte) {
+void BarreEtat::panneau(int index, const QString& texteDonne) {
+    const QString texte = NomAffichable(texteDonne);
     QLabel* etiquette = panneaux_.at(static_cast<std::size_t>(index));
     if (index == 1) {
         // L'état de jauge que le message remplace a été vu, comme la fin de sa boucle.

@@ -1,5 +1,6 @@
 #include "mainwindow/champ_texte.h"
 
+#include "common/nom_systeme.h"
 #include "mainwindow/branchement.h"
 
 #include <QMouseEvent>
@@ -12,14 +13,23 @@ ChampTexte::ChampTexte(const QString& nomObjet, const QString& texteInitial, QWi
 }
 
 void ChampTexte::definirTexte(const QString& texte) {
-    if (texte == text()) {
+    if (texte == this->texte()) {
         return;
     }
-    {
+    const QString montre = NomAffichable(texte);
+    porte_ = montre == texte ? QString() : texte;
+    if (montre != text()) {
         const QSignalBlocker bloqueur(this);
-        setText(texte);
+        setText(montre);
     }
     EmettreCommeUnAppel([this] { emit change(); });
+}
+
+QString ChampTexte::texte() const {
+    if (!porte_.isEmpty() && text() == NomAffichable(porte_)) {
+        return porte_;
+    }
+    return text();
 }
 
 bool ChampTexte::event(QEvent* evenement) {

@@ -15,7 +15,10 @@ class ChampTexte : public QLineEdit {
 public:
     ChampTexte(const QString& nomObjet, const QString& texteInitial, QWidget* parent);
 
+    // Un nom qui porte des octets bruts (voir common/nom_systeme.h) s'y montre avec U+FFFD,
+    // mais texte() le rend tel qu'il a été donné tant que l'utilisateur ne l'a pas changé.
     void definirTexte(const QString& texte);
+    QString texte() const;
 
 signals:
     void change();
@@ -27,4 +30,5 @@ protected:
 
 private:
     RepetitionClavier repetition_;
+    QString porte_; // dernier texte donné qui portait des octets bruts, ou vide
 };

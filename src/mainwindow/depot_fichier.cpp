@@ -1,11 +1,13 @@
 #include "mainwindow/depot_fichier.h"
 
+#include "common/nom_systeme.h"
+
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
+#include <sys/stat.h>
 
 std::optional<QString> FichierDepose(const QMimeData* donnees) {
     if (donnees == nullptr || !donnees->hasUrls()) {
@@ -15,11 +17,18 @@ std::optional<QString> FichierDepose(const QMimeData* donnees) {
     if (adresses.size() != 1 || !adresses.first().isLocalFile()) {
         return std::nullopt;
     }
-    const QString chemin = adresses.first().toLocalFile();
-    if (chemin.isEmpty() || QFileInfo(chemin).isDir()) {
+    // Les octets du chemin, d'après l'adresse encore codée : toLocalFile() perdrait ceux qui ne
+    // sont pas de l'UTF-8.
+    const QUrl& adresse = adresses.first();
+    const QByteArray octets =
+        adresse.host().isEmpty()
+            ? QByteArray::fromPercentEncoding(adresse.path(QUrl::FullyEncoded).toLatin1())
+            : OctetsDuNom(adresse.toLocalFile()); // chemin d'un partage : tel que Qt le rend
+    struct stat infos {};
+    if (octets.isEmpty() || (::stat(octets.constData(), &infos) == 0 && S_ISDIR(infos.st_mode))) {
         return std::nullopt;
     }
-    return chemin;
+    return NomDesOctets(octets);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "mainwindow/dialogues_qt.h"
 
+#include "common/nom_rendu.h"
+#include "common/nom_systeme.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,7 +11,7 @@
 namespace {
 
 void boiteOk(QWidget* parent, QMessageBox::Icon icone, const QString& titre, const QString& texte) {
-    QMessageBox boite(icone, titre, texte, QMessageBox::NoButton, parent);
+    QMessageBox boite(icone, titre, NomAffichable(texte), QMessageBox::NoButton, parent);
     QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boite.setDefaultButton(ok);
     boite.setEscapeButton(ok);
@@ -31,13 +34,23 @@ std::optional<QString> boiteFichier(QWidget* parent, QFileDialog::AcceptMode mod
     }
     boite->setNameFilters(parametres.filtres);
     boite->setDefaultSuffix(parametres.suffixeDefaut);
+    // La boîte ne montre un nom qui porte des octets bruts qu'avec U+FFFD à leur place.
+    const QString initialMontre = NomAffichable(parametres.fichierInitial);
     if (!parametres.fichierInitial.isEmpty()) {
-        boite->selectFile(parametres.fichierInitial);
+        boite->selectFile(initialMontre);
     }
     if (boite->exec() != QDialog::Accepted || boite->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return boite->selectedFiles().constFirst();
+    const QString choisi = boite->selectedFiles().constFirst();
+    // Le nom proposé, accepté tel quel, garde ses octets ; un autre est retrouvé sur le disque.
+    // Un dossier que la boîte ne peut pas ouvrir (nom abîmé) lui fait préfixer le sien au nom.
+    if (!parametres.fichierInitial.isEmpty() &&
+        (choisi == initialMontre ||
+         (PorteDesOctetsBruts(parametres.fichierInitial) && choisi.endsWith(initialMontre)))) {
+        return parametres.fichierInitial;
+    }
+    return RetrouverNomRendu(choisi);
 }
 
 } // namespace
@@ -51,7 +64,7 @@ void DialoguesQt::erreur(const QString& texte) {
 }
 
 bool DialoguesQt::question(const QString& texte) {
-    QMessageBox boite(QMessageBox::Information, QStringLiteral("Information"), texte,
+    QMessageBox boite(QMessageBox::Information, QStringLiteral("Information"), NomAffichable(texte),
                       QMessageBox::NoButton, parent_);
     QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);

@@ -273,7 +273,7 @@ void TSonagrix::repeindreBarreEtat() {
 }
 
 QString TSonagrix::texteChamp(Champ c) const {
-    return champ(c)->text();
+    return champ(c)->texte();
 }
 
 void TSonagrix::definirTexteChamp(Champ c, const QString& texte) {

@@ -3,6 +3,7 @@
 #include "common/ecriture_posix.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
+#include "common/nom_systeme.h"
 #include "common/ouverture_ordinaire.h"
 #include "common/windows1252.h"
 #include "state/etat_analyse.h"
@@ -24,7 +25,8 @@ QByteArray LigneDatee(const ReglagesRegionaux& reglages, const QString& texte) {
     const std::time_t instantDate = std::time(nullptr);
     const QString ligne = TexteDate(reglages, instantDate) + QStringLiteral(" / ") +
                           TexteHeure(reglages, instantHeure) + texte;
-    return EnWindows1252(ligne) + "\r\n";
+    // Un nom qui porte des octets bruts s'y écrit avec U+FFFD, que Windows-1252 rend par « ? ».
+    return EnWindows1252(NomAffichable(ligne)) + "\r\n";
 }
 
 // Ouvre, écrit tout, ferme : chaque étape rapporte son échec. Jamais à travers un lien

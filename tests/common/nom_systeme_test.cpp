@@ -81,6 +81,23 @@ TEST(NomSysteme, OuvertureDUnNomAbimeDitPourquoi) {
     } catch (const ErreurSignalee& e) {
         EXPECT_EQ(e.texte(), TexteNomIllisible());
     }
+    // Un enregistrement dans un dossier au nom abîmé par la boîte : dit de même, rien d'écrit.
+    const QByteArray sousDossier = dossier.chemin() + "/dir \xe9";
+    ASSERT_EQ(::mkdir(sousDossier.constData(), 0755), 0);
+    const QString sortie = QFile::decodeName(sousDossier) + QStringLiteral("/t.csv");
+    for (const bool neuf : {false, true}) {
+        SCOPED_TRACE(neuf);
+        try {
+            if (neuf) {
+                CreerFichierNouveau(sortie, "x");
+            } else {
+                EcrireFichierRemplace(sortie, "x");
+            }
+            FAIL() << "écrit sous un nom abîmé";
+        } catch (const ErreurSignalee& e) {
+            EXPECT_EQ(e.texte(), TexteNomIllisible());
+        }
+    }
     // Un nom simplement absent reste introuvable.
     try {
         ::close(OuvrirFichierOrdinaire(NomDesOctets(dossier.chemin() + "/absent.wav"), O_RDONLY));

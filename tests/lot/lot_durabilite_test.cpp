@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -38,9 +39,17 @@ QProcessEnvironment Environnement(const QMap<QString, QString>& ajouts) {
     return environnement;
 }
 
-Execution Lancer(const QStringList& arguments, const QMap<QString, QString>& environnement = {}) {
+// descripteurs : s'il n'est pas nul, la limite RLIMIT_NOFILE du processus lancé.
+Execution Lancer(const QStringList& arguments, const QMap<QString, QString>& environnement = {},
+                 rlim_t descripteurs = 0) {
     QProcess lot;
     lot.setProcessEnvironment(Environnement(environnement));
+    if (descripteurs != 0) {
+        lot.setChildProcessModifier([descripteurs] {
+            const struct rlimit limite { descripteurs, descripteurs };
+            ::setrlimit(RLIMIT_NOFILE, &limite);
+        });
+    }
     lot.start(QStringLiteral(SONAGRIX_LOT), arguments);
     if (!lot.waitForFinished(120000) || lot.exitStatus() != QProcess::NormalExit) {
         return {};
@@ -321,6 +330,28 @@ TEST(LotDurabilite, DisquePleinAuMilieuDUnGroupe) {
     }
     EXPECT_GT(remplaces, 0);
     EXPECT_LT(remplaces, 32);
+}
+
+// Peu de descripteurs permis (ulimit -n 64) : les fichiers qui attendent
+// leur groupe, et les fichiers remplacés encore tenus, restent sous la limite ; rien n'échoue
+// faute de descripteur, en dossier neuf comme avec --ecraser.
+TEST(LotDurabilite, PeuDeDescripteursPermis) {
+    QTemporaryDir racine;
+    const QStringList signaux = Corpus(racine.filePath(QStringLiteral("signaux")), 150);
+    const InstantaneDossier attendu =
+        References(signaux, racine.filePath(QStringLiteral("reference")), true);
+    const QString sortie = racine.filePath(QStringLiteral("sortie"));
+    for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("--ecraser")}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const Execution e =
+            Lancer(options +
+                       QStringList{QStringLiteral("--images"), QStringLiteral("--taches"),
+                                   QStringLiteral("4"), QStringLiteral("--dossier"), sortie} +
+                       signaux,
+                   {}, 64);
+        EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
+        EXPECT_EQ(Instantane(sortie), attendu);
+    }
 }
 
 // Deux exécutions sur des signaux différents de mêmes noms, dans le même dossier et en même

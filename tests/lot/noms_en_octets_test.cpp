@@ -33,12 +33,13 @@ struct Execution {
 
 // Le vrai sonagrix-lot lancé par sh : QProcess ne sait transmettre que des arguments en UTF-8.
 // Dans arguments, $R est le dossier du test, $X l'octet 0xE9 (é en Latin-1), $S le signal
-// « $R/dir $X/latin${X}1.wav ».
+// « $R/dir $X/latin${X}1.wav ». Le dossier courant est $R.
 Execution Lancer(const QByteArray& racine, const char* arguments) {
     QProcess lot;
     QProcessEnvironment environnement = EnvironnementLot();
     environnement.insert(QStringLiteral("R"), QString::fromUtf8(racine));
     lot.setProcessEnvironment(environnement);
+    lot.setWorkingDirectory(QString::fromUtf8(racine));
     lot.start(QStringLiteral("/bin/sh"),
               {QStringLiteral("-c"),
                QStringLiteral("X=$(printf '\\351'); S=\"$R/dir $X/latin${X}1.wav\"; exec \"$0\" ") +
@@ -98,6 +99,12 @@ TEST(NomsEnOctets, GardesDeBoutEnBout) {
          0,
          {"arbre/dir \xe9/" + latin + ".csv"},
          ""},
+        // Chemins relatifs au dossier courant : rendus absolus sans perdre d'octet.
+        {"--dossier \"rel$X\" --arborescence . --images \"dir $X/latin${X}1.wav\"",
+         0,
+         {"rel\xe9/dir \xe9/" + latin + ".csv", "rel\xe9/dir \xe9/" + latin + ".bmp"},
+         ""},
+        {"\"dir $X/latin${X}1.wav\"", 0, {"dir \xe9/" + latin + ".csv"}, ""},
         {"--dossier \"$R/f$X\" \"$R/copie.wav\"",
          1,
          {},

@@ -1,4 +1,6 @@
+#include "common/nom_systeme.h"
 #include "mainwindow/depot_fichier.h"
+#include "support/dossier_octets.h"
 #include "support/fabrique_wave.h"
 #include "support/photo_ouverture.h"
 
@@ -7,8 +9,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -147,3 +151,30 @@ TEST(DepotFichier, SeuleLaFenetreAccepteLesDepots) {
 }
 
 } // namespace
+
+// Un gestionnaire de fichiers glisse une adresse codée (%E9 pour l'octet 0xE9) : le chemin
+// déposé garde les octets du nom et ouvre ce fichier-là, pas un voisin au nom décodé.
+TEST(DepotFichier, NomEnOctetsGardeSesOctets) {
+    DossierOctets racine;
+    const QByteArray chemin = racine.chemin() + "/d\xe9pos\xe9.wav";
+    DescriptionWave d = DescriptionWave::Canonique(1, 16, 8000);
+    d.echantillons = SignalTest(1000, 1);
+    const QByteArray octets = OctetsWave(d);
+    const int fd = ::open(chemin.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, octets.constData(), static_cast<size_t>(octets.size())), octets.size());
+    ::close(fd);
+    const auto donnees = Adresses({QUrl::fromEncoded("file://" + chemin.toPercentEncoding("/"))});
+    const std::optional<QString> depose = FichierDepose(donnees.get());
+    ASSERT_TRUE(depose.has_value());
+    EXPECT_EQ(OctetsDuNom(*depose), chemin);
+    // Un nom en UTF-8 reste celui que Qt donne.
+    const auto utf8 = Adresses({QUrl::fromLocalFile(QStringLiteral("/tmp/été à.wav"))});
+    EXPECT_EQ(FichierDepose(utf8.get()), QStringLiteral("/tmp/été à.wav"));
+
+    ProgrammeTest p;
+    const Glisser g = Deposer(p.fenetre(), *donnees);
+    EXPECT_TRUE(g.depotAccepte);
+    EXPECT_EQ(p.dialogues.erreurs(), QStringList());
+    EXPECT_TRUE(p.etat().SignalValide);
+}
