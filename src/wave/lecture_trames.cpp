@@ -63,13 +63,14 @@ std::optional<TrameRefusee> LireCanaux(LecteurOctets& lecteur, int32_t n, Canaux
     const auto progression = [&](int32_t j) {
         fenetre.afficherProgression(libelle, static_cast<float>(j) / total);
     };
+    const bool jauge = fenetre.montreProgression();
     int32_t j = 1;
     while (j <= n) {
         // Les trames entières déjà lues se décodent sur place, sans un appel par octet.
         const std::span<const uint8_t> bloc = lecteur.enAvance();
         const auto entieres = static_cast<int32_t>(
             std::min<std::size_t>(static_cast<std::size_t>(n - j) + 1, bloc.size() / OctetsTrame));
-        if constexpr (!Flottant) {
+        if (!Flottant && jauge) {
             // Aucun entier n'est refusé : la jauge de chaque trame du bloc d'abord, les mêmes
             // appels dans le même ordre, puis le décodage d'un trait.
             for (int32_t k = 0; k < entieres; ++k) {
@@ -78,7 +79,7 @@ std::optional<TrameRefusee> LireCanaux(LecteurOctets& lecteur, int32_t n, Canaux
         }
         const uint8_t* o = bloc.data();
         for (int32_t k = 0; k < entieres; ++k, ++j) {
-            if constexpr (Flottant) {
+            if (Flottant && jauge) {
                 progression(j);
             }
             for (int canal = 0; canal < Voies; ++canal, o += Octets) {
@@ -94,7 +95,9 @@ std::optional<TrameRefusee> LireCanaux(LecteurOctets& lecteur, int32_t n, Canaux
         if (entieres == 0) {
             // Trame à cheval sur deux tampons, ou coupée par la fin du fichier : octet par
             // octet, qui lève l'erreur de fin de fichier après le canal lu en entier.
-            progression(j);
+            if (jauge) {
+                progression(j);
+            }
             for (int canal = 0; canal < Voies; ++canal) {
                 const EchantillonConverti e = LireEchantillon<Octets, Flottant>(lecteur);
                 if (!Ranger<Flottant>(e, canal, j, c)) {
