@@ -40,7 +40,9 @@ using FinLivraison = std::function<void(std::size_t indice, int code, const QStr
 // groupe est validé, le suivant se forme : plus le disque est lent, plus les groupes sont
 // gros, et un fichier seul n'attend jamais un délai. Un syncfs en échec ne rend visible
 // aucun fichier du groupe. Un seul fil de validation sert tous les travailleurs, qui ne
-// l'attendent que lorsque trop de fichiers sont en attente.
+// l'attendent que lorsque trop de fichiers sont en attente : un travailleur qui validerait son
+// propre groupe arrêterait son calcul le temps de son syncfs, et les syncfs de tous se
+// recouvriraient (mesuré 1,2 à 1,3 fois plus lent sur 1000 signaux).
 class EcritureGroupee {
 public:
     struct Reglages {

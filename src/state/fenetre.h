@@ -41,6 +41,8 @@ public:
     // Jauge de progression du panneau 1 : premier et dernier états de chaque boucle peints,
     // les autres au rythme de l'écran.
     virtual void afficherProgression(const QString& libelle, float fraction) = 0;
+    // Faux pour une fenêtre sans jauge : une boucle longue s'épargne alors un appel par tour.
+    virtual bool montreProgression() const { return true; }
     // Fin d'une boucle de progression : son dernier état reste à l'écran.
     virtual void terminerProgression() {}
     // Repeint la barre d'état tout de suite.

@@ -9,6 +9,7 @@
 class FenetreSansEcran : public Fenetre {
 public:
     void afficherProgression(const QString&, float) override {}
+    bool montreProgression() const override { return false; }
     void repeindreBarreEtat() override {}
     void tracerTemps() override {}
     void tracerTFR() override {}

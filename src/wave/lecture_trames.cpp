@@ -31,25 +31,31 @@ template <int Octets, bool Flottant> EchantillonConverti LireEchantillon(Lecteur
     return Decoder<Octets, Flottant>(octets);
 }
 
-// Range l'échantillon du canal dans l'état et son maximum : faux pour un flottant refusé.
+// Tampons et maximums des canaux, tenus hors de l'état pendant la lecture d'un bloc : les appels
+// de la jauge ne forcent plus à les relire et récrire à chaque trame.
+struct Canaux {
+    int32_t* valeurs[2];
+    int32_t maximum[2];
+};
+
+// Range l'échantillon du canal et son maximum : faux pour un flottant refusé.
 template <bool Flottant>
-bool Ranger(const EchantillonConverti& e, int canal, int32_t j, EtatAnalyse& etat) {
+bool Ranger(const EchantillonConverti& e, int canal, int32_t j, Canaux& c) {
     if constexpr (Flottant) {
         if (e.defaut != DefautFlottant::Aucun) {
             return false;
         }
     }
-    (canal == 0 ? etat.Canal1 : etat.Canal2)[static_cast<std::size_t>(j)] = e.valeur;
-    int32_t& maximum = canal == 0 ? etat.Max1 : etat.Max2;
-    maximum = std::max(maximum, e.valeur);
+    c.valeurs[canal][j] = e.valeur;
+    c.maximum[canal] = std::max(c.maximum[canal], e.valeur);
     return true;
 }
 
 template <int Octets, bool Flottant, bool Stereo>
-std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fenetre& fenetre) {
+std::optional<TrameRefusee> LireCanaux(LecteurOctets& lecteur, int32_t n, Canaux& c,
+                                       Fenetre& fenetre) {
     constexpr int Voies = Stereo ? 2 : 1;
     constexpr std::size_t OctetsTrame = std::size_t{Octets} * Voies;
-    const int32_t n = etat.NbPoints;
     const QString libelle = QStringLiteral("lues :");
     const float total = static_cast<float>(n);
     // j et n (≤ 2^19) sont exacts en simple précision : le quotient est celui de la
@@ -57,18 +63,28 @@ std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fene
     const auto progression = [&](int32_t j) {
         fenetre.afficherProgression(libelle, static_cast<float>(j) / total);
     };
+    const bool jauge = fenetre.montreProgression();
     int32_t j = 1;
     while (j <= n) {
         // Les trames entières déjà lues se décodent sur place, sans un appel par octet.
         const std::span<const uint8_t> bloc = lecteur.enAvance();
         const auto entieres = static_cast<int32_t>(
             std::min<std::size_t>(static_cast<std::size_t>(n - j) + 1, bloc.size() / OctetsTrame));
+        if (!Flottant && jauge) {
+            // Aucun entier n'est refusé : la jauge de chaque trame du bloc d'abord, les mêmes
+            // appels dans le même ordre, puis le décodage d'un trait.
+            for (int32_t k = 0; k < entieres; ++k) {
+                progression(j + k);
+            }
+        }
         const uint8_t* o = bloc.data();
         for (int32_t k = 0; k < entieres; ++k, ++j) {
-            progression(j);
+            if (Flottant && jauge) {
+                progression(j);
+            }
             for (int canal = 0; canal < Voies; ++canal, o += Octets) {
                 const EchantillonConverti e = Decoder<Octets, Flottant>(o);
-                if (!Ranger<Flottant>(e, canal, j, etat)) {
+                if (!Ranger<Flottant>(e, canal, j, c)) {
                     // Les octets lus sont ceux de la lecture octet par octet : jusqu'à celui-ci.
                     lecteur.avancer(static_cast<std::size_t>(o + Octets - bloc.data()));
                     return TrameRefusee{j, e.defaut};
@@ -79,10 +95,12 @@ std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fene
         if (entieres == 0) {
             // Trame à cheval sur deux tampons, ou coupée par la fin du fichier : octet par
             // octet, qui lève l'erreur de fin de fichier après le canal lu en entier.
-            progression(j);
+            if (jauge) {
+                progression(j);
+            }
             for (int canal = 0; canal < Voies; ++canal) {
                 const EchantillonConverti e = LireEchantillon<Octets, Flottant>(lecteur);
-                if (!Ranger<Flottant>(e, canal, j, etat)) {
+                if (!Ranger<Flottant>(e, canal, j, c)) {
                     return TrameRefusee{j, e.defaut};
                 }
             }
@@ -90,6 +108,26 @@ std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fene
         }
     }
     return std::nullopt;
+}
+
+template <int Octets, bool Flottant, bool Stereo>
+std::optional<TrameRefusee> Lire(LecteurOctets& lecteur, EtatAnalyse& etat, Fenetre& fenetre) {
+    const int32_t n = etat.NbPoints;
+    etat.Canal1.preparer(static_cast<std::size_t>(n) + 1);
+    if (Stereo) {
+        etat.Canal2.preparer(static_cast<std::size_t>(n) + 1);
+    }
+    Canaux c{{etat.Canal1.data(), etat.Canal2.data()}, {etat.Max1, etat.Max2}};
+    // Les maximums reviennent à l'état quelle que soit l'issue, fin de fichier comprise.
+    struct Rendre {
+        Canaux& c;
+        EtatAnalyse& etat;
+        ~Rendre() {
+            etat.Max1 = c.maximum[0];
+            etat.Max2 = c.maximum[1];
+        }
+    } rendre{c, etat};
+    return LireCanaux<Octets, Flottant, Stereo>(lecteur, n, c, fenetre);
 }
 
 template <int Octets, bool Flottant>
