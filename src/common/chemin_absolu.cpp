@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString DossierCourant() {
@@ -31,4 +32,23 @@ QString CheminReel(const QString& chemin) {
     const std::unique_ptr<char, decltype(&std::free)> reel(
         ::realpath(OctetsDuNom(chemin).constData(), nullptr), std::free);
     return reel ? NomDesOctets(reel.get()) : QString();
+}
+
+QString CibleDesLiens(const QString& chemin) {
+    QByteArray courant = OctetsDuNom(chemin);
+    for (int profondeur = 0; profondeur < 40; ++profondeur) {
+        struct stat infos {};
+        if (::lstat(courant.constData(), &infos) != 0 || !S_ISLNK(infos.st_mode)) {
+            return NomDesOctets(courant);
+        }
+        QByteArray cible(static_cast<qsizetype>(infos.st_size) + 256, Qt::Uninitialized);
+        const ssize_t lu = ::readlink(courant.constData(), cible.data(), cible.size());
+        if (lu < 0 || lu >= cible.size()) {
+            return NomDesOctets(courant);
+        }
+        cible.truncate(lu);
+        const qsizetype barre = courant.lastIndexOf('/');
+        courant = cible.startsWith('/') || barre < 0 ? cible : courant.left(barre + 1) + cible;
+    }
+    return chemin;
 }

@@ -16,3 +16,9 @@ QString CheminAbsolu(const QString& chemin);
 // Comme QFileInfo::canonicalFilePath : liens et « .. » résolus sur le disque (realpath(3)),
 // ou vide si le chemin n'existe pas.
 QString CheminReel(const QString& chemin);
+
+// Le fichier que désigne chemin, liens suivis par leurs octets (readlink(2)), même jusqu'à une
+// cible absente, comme le suit QSaveFile ; lui décode chaque cible en UTF-8 et en perdrait les
+// octets bruts. Une cible relative l'est au dossier du lien ; au-delà de 40 liens, chemin tel
+// quel (le système dira ELOOP).
+QString CibleDesLiens(const QString& chemin);

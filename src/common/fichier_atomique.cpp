@@ -1,5 +1,6 @@
 #include "common/fichier_atomique.h"
 
+#include "common/chemin_absolu.h"
 #include "common/erreur_signalee.h"
 #include "common/erreur_systeme.h"
 #include "common/fichier_en_attente.h"
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,12 +32,7 @@ struct DossierOuvert {
 // remplacement en POSIX, sous les octets exacts (fichier sans nom ou caché, mis sur le disque,
 // puis renommé sur l'ancien, et le dossier mis sur le disque à son tour).
 void RemplacerSousOctets(const QString& chemin, const QByteArray& octets) {
-    QByteArray cible = OctetsDuNom(chemin);
-    // Un lien est suivi et gardé, comme par QSaveFile : c'est sa cible qui est remplacée.
-    if (char* reel = ::realpath(cible.constData(), nullptr)) {
-        cible = reel;
-        std::free(reel);
-    }
+    const QByteArray cible = OctetsDuNom(chemin);
     const qsizetype barre = cible.lastIndexOf('/');
     const QByteArray nomDossier =
         barre < 0 ? QByteArray(".") : cible.left(std::max<qsizetype>(barre, 1));
@@ -89,11 +84,13 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         // Un lien qui mène à lui-même : QSaveFile le remplacerait par un fichier.
         Echec(ELOOP);
     }
-    if (PorteDesOctetsBruts(chemin)) {
-        RemplacerSousOctets(chemin, octets);
+    // Un lien est suivi et gardé : c'est sa cible qui est remplacée.
+    const QString vise = CibleDesLiens(chemin);
+    if (PorteDesOctetsBruts(vise)) {
+        RemplacerSousOctets(vise, octets);
         return;
     }
-    QSaveFile fichier(chemin);
+    QSaveFile fichier(vise);
     errno = 0;
     // Sans tampon : QSaveFile valide sinon un fichier dont la dernière écriture, faite
     // à la fermeture, a échoué (disque plein).
@@ -103,7 +100,7 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         // tronquerait l'ancien avant de savoir si le nouveau tient sur le disque).
         const int numeroErreur = errno;
         if (numeroErreur == EACCES && ::access(cible.constData(), W_OK) == 0) {
-            RecrireSurPlace(chemin, octets);
+            RecrireSurPlace(vise, octets);
             return;
         }
         EchecDuChemin(chemin, numeroErreur);

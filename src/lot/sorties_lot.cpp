@@ -4,7 +4,6 @@
 #include "common/nom_systeme.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <sys/stat.h>
 
 namespace {
@@ -35,15 +34,13 @@ Identite IdentiteDe(const QString& chemin) {
         identite.inode = infos.st_ino;
         return identite;
     }
-    QFileInfo cible(chemin);
-    for (int profondeur = 0; profondeur < 40 && cible.isSymLink(); ++profondeur) {
-        cible.setFile(cible.symLinkTarget());
-    }
-    // Le dossier résolu à ses octets : son nom peut porter des octets qui ne sont pas de l'UTF-8.
-    const QString absolu = QFileInfo(CheminAbsolu(cible.filePath())).absolutePath();
+    // Liens et dossier résolus à leurs octets : un nom peut porter des octets qui ne sont pas de
+    // l'UTF-8, que QFileInfo perdrait.
+    const QString cible = CheminAbsolu(CibleDesLiens(chemin));
+    const qsizetype barre = cible.lastIndexOf(QLatin1Char('/'));
+    const QString absolu = barre > 0 ? cible.left(barre) : QStringLiteral("/");
     const QString dossier = CheminReel(absolu);
-    identite.chemin = (dossier.isEmpty() ? QDir::cleanPath(absolu) : dossier) + QLatin1Char('/') +
-                      cible.fileName();
+    identite.chemin = (dossier.isEmpty() ? QDir::cleanPath(absolu) : dossier) + cible.mid(barre);
     return identite;
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 // Les octets d'un nom reviennent tels quels de la QString qui les porte ; un nom en UTF-8 y est
 // décodé comme par Qt, et seuls les octets qui ne sont pas de l'UTF-8 se montrent en U+FFFD.
@@ -168,4 +170,69 @@ TEST(NomSysteme, EcrituresSousLesOctetsExacts) {
     EXPECT_EQ(NomsDuDossier(dossier),
               (std::set<std::string>{csv.toStdString(), lien.toStdString(), neuf.toStdString()}));
     EXPECT_EQ(NomsDuDossier(temporaire.chemin()), std::set<std::string>{"dir \xe9"});
+}
+
+// Un lien suivi par le remplacement, quand son nom, sa cible ou un lien de la chaîne porte des
+// octets bruts, pendant ou non : la cible prend le contenu sous ses octets exacts, chaque lien
+// reste un lien, et aucun fichier au nom décodé par Qt (avec U+FFFD) n'apparaît à côté.
+TEST(NomSysteme, LienSuiviSousLesOctetsExacts) {
+    const struct {
+        const char* nom;
+        std::vector<std::pair<QByteArray, QByteArray>> liens; // nom du lien, sa cible
+        QByteArray ecrit;                                     // le nom donné à l'écriture
+        QByteArray cible;                                     // le fichier qui prend le contenu
+        bool cibleExiste;
+    } cas[] = {
+        {"lien brut vers cible brute absente",
+         {{"l\xe9", "c\xe9.csv"}},
+         "l\xe9",
+         "c\xe9.csv",
+         false},
+        {"lien en UTF-8 vers cible brute absente",
+         {{"l.csv", "c\xe9.csv"}},
+         "l.csv",
+         "c\xe9.csv",
+         false},
+        {"lien en UTF-8 vers cible brute présente",
+         {{"l.csv", "c\xe9.csv"}},
+         "l.csv",
+         "c\xe9.csv",
+         true},
+        {"lien brut vers cible en UTF-8 absente", {{"l\xe9", "c.csv"}}, "l\xe9", "c.csv", false},
+        {"chaîne de liens, cible brute absente",
+         {{"l.csv", "m\xe9"}, {"m\xe9", "c\xe9.csv"}},
+         "l.csv",
+         "c\xe9.csv",
+         false},
+        {"cible dans un sous-dossier brut",
+         {{"l.csv", "d\xe9/c.csv"}},
+         "l.csv",
+         "d\xe9/c.csv",
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierOctets temporaire;
+        const QByteArray dossier = temporaire.chemin();
+        ASSERT_EQ(::mkdir((dossier + "/d\xe9").constData(), 0755), 0);
+        if (c.cibleExiste) {
+            std::ofstream(((dossier + '/' + c.cible)).toStdString()) << "ancien";
+        }
+        for (const auto& [lien, cible] : c.liens) {
+            ASSERT_EQ(::symlink(cible.constData(), (dossier + '/' + lien).constData()), 0);
+        }
+        EcrireFichierRemplace(NomDesOctets(dossier + '/' + c.ecrit), "neuf");
+        EXPECT_EQ(Contenu(dossier + '/' + c.cible), "neuf");
+        std::set<std::string> attendus{"d\xe9"};
+        for (const auto& [lien, cible] : c.liens) {
+            struct stat infos {};
+            ASSERT_EQ(::lstat((dossier + '/' + lien).constData(), &infos), 0);
+            EXPECT_TRUE(S_ISLNK(infos.st_mode)) << lien.toStdString();
+            attendus.insert(lien.toStdString());
+        }
+        if (!c.cible.contains('/')) {
+            attendus.insert(c.cible.toStdString());
+        }
+        EXPECT_EQ(NomsDuDossier(dossier), attendus);
+    }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,6 +68,7 @@ TEST(NomsEnOctets, GardesDeBoutEnBout) {
            wave);
     Ecrire(r + "/copie.wav", wave);
     Ecrire(r + "/f\xe9", "un fichier, pas un dossier");
+    ASSERT_EQ(::symlink("z\xe9.csv", (r + "/lz.csv").c_str()), 0); // lien pendant, cible brute
     Ecrire(r + "/liste\xe9.txt", QByteArray::fromStdString(r +
                                                            "/dir \xe9/latin\xe9"
                                                            "1.wav\n" +
@@ -109,6 +111,11 @@ TEST(NomsEnOctets, GardesDeBoutEnBout) {
          1,
          {},
          "Création du dossier " + r + "/f\xef\xbf\xbd impossible : ce nom est pris par un fichier"},
+        // Le lien mène au nom brut de l'autre sortie : les deux sorties sont un même fichier.
+        {"--ecraser --csv \"$R/lz.csv\" --bmp \"$R/z$X.csv\" \"$R/copie.wav\"",
+         2,
+         {},
+         "Deux sorties désignent le même fichier " + r + "/z\xef\xbf\xbd.csv : rien n'est écrit."},
         {"--dossier \"$R/a\" \"$R/absent$X.wav\"",
          2,
          {},
