@@ -27,6 +27,7 @@
 #include "state/rapport_erreur.h"
 #include "wave/commande_ouvrir.h"
 
+#include <atomic>
 #include <cerrno>
 
 #include <memory>
@@ -190,6 +191,12 @@ AnalyseLot::AnalyseLot(const ReglagesRegionaux& reglages, int filsSonagramme)
 
 AnalyseLot::~AnalyseLot() = default;
 
+void AnalyseLot::finirCalculs() {
+    if (sonagrammeEnCours_.valid()) {
+        sonagrammeEnCours_.wait();
+    }
+}
+
 int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
     // Le sonagramme du signal précédent lit encore l'état : il finit d'abord.
     if (sonagrammeEnCours_.valid()) {
@@ -310,10 +317,34 @@ int AvecRapportLot(const Ecrire& ecrire, const std::function<int()>& travail) {
     }
 }
 
+namespace {
+
+// Rendre l'analyse d'un gros signal (ses échantillons, un sonagramme de 15 Mo) page par page,
+// pendant que vivent les fils du calcul, coûte des millisecondes que la fin du processus ne
+// coûte pas. Gardée ici, elle reste atteignable : ce n'est pas une fuite.
+std::atomic<bool> memoireLaisseeALaFin{false};
+std::atomic<AnalyseLot*> analyseLaissee{nullptr};
+
+} // namespace
+
+void LaisserLaMemoireALaFinDuProcessus() {
+    memoireLaisseeALaFin = true;
+}
+
 int ExecuterLot(const OptionsLot& options, const ReglagesRegionaux& reglages,
                 const Ecrire& ecrire) {
     return AvecRapportLot(ecrire, [&] {
-        AnalyseLot analyse(reglages);
+        std::unique_ptr<AnalyseLot> tenue = std::make_unique<AnalyseLot>(reglages);
+        AnalyseLot& analyse = *tenue;
+        if (memoireLaisseeALaFin) {
+            delete analyseLaissee.exchange(tenue.release());
+        }
+        // Laissée en vie, l'analyse ne joint plus son calcul en disparaissant : aucun fil ne
+        // doit encore la lire quand le processus finit.
+        struct FinDesCalculs {
+            AnalyseLot& analyse;
+            ~FinDesCalculs() { analyse.finirCalculs(); }
+        } finDesCalculs{analyse};
         const int code = analyse.analyser(options.signal, options, ecrire);
         if (code != LotReussi) {
             return code;

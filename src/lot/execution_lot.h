@@ -64,6 +64,9 @@ public:
                       bool ecraser, const EcrireMessage& ecrire,
                       const SortiesSonagramme& sonagramme = {});
 
+    // Attend le calcul du sonagramme encore en cours, s'il y en a un.
+    void finirCalculs();
+
 private:
     ReglagesRegionaux reglages_;
     QString signal_;
@@ -82,6 +85,10 @@ private:
 // laisse passer (mémoire épuisée, faute du programme) est dite par ecrire avec le texte de la
 // boîte d'erreur de la fenêtre, et le signal compte comme un échec. Rien n'arrête le lot.
 int AvecRapportLot(const EcrireMessage& ecrire, const std::function<int()>& travail);
+
+// Pour le seul processus de sonagrix-lot, qui n'exécute qu'un signal avant de finir :
+// l'analyse n'est plus rendue, la fin du processus rend sa mémoire d'un coup.
+void LaisserLaMemoireALaFinDuProcessus();
 
 // La forme à un signal : analyse puis écriture des fichiers demandés, nombres au
 // séparateur des réglages donnés. Chaque message destiné à l'utilisateur passe par ecrire.

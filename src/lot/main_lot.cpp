@@ -4,6 +4,7 @@
 #include "dessin/module_dessin.h"
 #include "lot/calcul_lot.h"
 #include "lot/dessin_lot.h"
+#include "lot/execution_lot.h"
 #include "lot/lot_dossier.h"
 #include "lot/options_lot.h"
 #include "lot/progression_lot.h"
@@ -70,5 +71,6 @@ int main(int argc, char** argv) {
             progression.avancer(faits, total);
         };
     }
+    LaisserLaMemoireALaFinDuProcessus();
     return LancerLot(*options, LireReglagesRegionaux(), ecrire, avancement);
 }
