@@ -17,6 +17,8 @@ locale_t LocaleFrancaise() {
         for (const char* nom :
              {"fr_FR.UTF-8", "fr_FR.utf8", "fr_BE.UTF-8", "fr_CA.UTF-8", "fr_CH.UTF-8"}) {
             if (const locale_t l = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, nom, nullptr)) {
+                // Le catalogue s'ouvre au premier texte demandé, puis reste chargé.
+                strerror_l(EIO, l);
                 return l;
             }
         }
@@ -55,9 +57,17 @@ QString TexteErreurSysteme(int numeroErreur) {
         return QStringLiteral("Erreur d'entrée/sortie");
     case ENAMETOOLONG:
         return QStringLiteral("Nom de fichier trop long");
+    case EMFILE:
+    case ENFILE:
+        // Sans descripteur libre, le catalogue du système ne s'ouvrirait pas.
+        return QStringLiteral("Trop de fichiers ouverts");
     default:
         return TexteDuSysteme(numeroErreur);
     }
+}
+
+void PreparerTextesDuSysteme() {
+    LocaleFrancaise();
 }
 
 void Echec(int numeroErreur) {

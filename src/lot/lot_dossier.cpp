@@ -393,6 +393,7 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     if (!CreerDossier(*options.dossier, ecrire)) {
         return LotEchecEcriture;
     }
+    PreparerTextesDuSysteme();
     const auto total = static_cast<std::size_t>(signaux.size());
     const std::size_t taches =
         NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total);

@@ -30,4 +30,8 @@ mkdir "$travail"
 (cd "$travail" && "$prefixe/bin/sonagrix-lot" --bmp pur.bmp "$prefixe/share/sonagrix/exemples/son-pur-1000Hz.wav") ||
     { echo "sonagrix-lot installé ne dessine pas d'image" >&2; echec=1; }
 [ -s "$travail/pur.bmp" ] || { echo "pas d'image écrite par sonagrix-lot installé" >&2; echec=1; }
+# Le sonagramme demande le module de calcul (FFTW), installé au même endroit.
+(cd "$travail" && "$prefixe/bin/sonagrix-lot" --sonagramme-csv niveaux.csv "$prefixe/share/sonagrix/exemples/son-pur-1000Hz.wav") ||
+    { echo "sonagrix-lot installé ne calcule pas de sonagramme" >&2; echec=1; }
+[ -s "$travail/niveaux.csv" ] || { echo "pas de sonagramme écrit par sonagrix-lot installé" >&2; echec=1; }
 exit $echec
