@@ -3,16 +3,16 @@
 #include "app/emplacement_aide.h"
 #include "app/fichier_aide.h"
 #include "app/visionneuse_aide.h"
+#include "common/chemin_absolu.h"
 #include "common/erreur_signalee.h"
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 AideSonagrix::AideSonagrix(const EtatAnalyse& etat, Dialogues& dialogues, QWidget* fenetre)
     : QObject(fenetre), etat_(etat), dialogues_(dialogues), fenetre_(fenetre),
-      dossiersSecours_(DossiersAideInstallee(QCoreApplication::applicationDirPath())) {
+      dossiersSecours_(DossiersAideInstallee(DossierExecutable())) {
     setObjectName(QStringLiteral("AideSonagrix"));
 }
 

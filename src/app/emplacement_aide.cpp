@@ -1,7 +1,9 @@
 #include "app/emplacement_aide.h"
 
+#include "common/nom_systeme.h"
+
 #include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
 
 QStringList DossiersAideInstallee(const QString& dossierExecutable) {
     const QDir dossier(dossierExecutable);
@@ -19,7 +21,9 @@ QString TrouverFichierAide(const QString& repDepart, const QStringList& dossiers
             continue;
         }
         const QString chemin = dossier + QLatin1Char('/') + QLatin1String(NomFichierAide);
-        if (QFileInfo(chemin).isFile()) {
+        // Par ses octets : le dossier de départ peut porter un nom qui n'est pas de l'UTF-8.
+        struct stat infos {};
+        if (::stat(OctetsDuNom(chemin).constData(), &infos) == 0 && S_ISREG(infos.st_mode)) {
             return chemin;
         }
     }

@@ -52,3 +52,9 @@ QString CibleDesLiens(const QString& chemin) {
     }
     return chemin;
 }
+
+QString DossierExecutable() {
+    const QString executable = CibleDesLiens(QStringLiteral("/proc/self/exe"));
+    const qsizetype barre = executable.lastIndexOf(QLatin1Char('/'));
+    return barre > 0 ? executable.left(barre) : QStringLiteral("/");
+}

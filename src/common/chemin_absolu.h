@@ -22,3 +22,7 @@ QString CheminReel(const QString& chemin);
 // octets bruts. Une cible relative l'est au dossier du lien ; au-delà de 40 liens, chemin tel
 // quel (le système dira ELOOP).
 QString CibleDesLiens(const QString& chemin);
+
+// Le dossier du programme en cours, lu dans /proc/self/exe sous ses octets (comme
+// QCoreApplication::applicationDirPath, qui les perdrait).
+QString DossierExecutable();

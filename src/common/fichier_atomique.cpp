@@ -67,7 +67,8 @@ void RemplacerSousOctets(const QString& chemin, const QByteArray& octets) {
 void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
     const QByteArray cible = OctetsDuNom(chemin);
     struct stat existant {};
-    if (::stat(cible.constData(), &existant) == 0) {
+    const bool existe = ::stat(cible.constData(), &existant) == 0;
+    if (existe) {
         if (S_ISDIR(existant.st_mode)) {
             Echec(EISDIR);
         }
@@ -106,9 +107,12 @@ void EcrireFichierRemplace(const QString& chemin, const QByteArray& octets) {
         EchecDuChemin(chemin, numeroErreur);
     }
     errno = 0;
-    // Les erreurs différées (disque plein, réseau) apparaissent à fsync, que QSaveFile
-    // ignore.
-    if (fichier.write(octets) != octets.size() || ::fsync(fichier.handle()) != 0) {
+    // QSaveFile donne au nouveau fichier les droits de l'ancien plus l'écriture pour le
+    // propriétaire : un fichier protégé que root remplace garde les siens. Les erreurs
+    // différées (disque plein, réseau) apparaissent à fsync, que QSaveFile ignore.
+    if (fichier.write(octets) != octets.size() ||
+        (existe && ::fchmod(fichier.handle(), existant.st_mode & 07777) != 0) ||
+        ::fsync(fichier.handle()) != 0) {
         const int numeroErreur = errno;
         fichier.cancelWriting();
         Echec(numeroErreur);

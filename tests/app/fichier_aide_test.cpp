@@ -1,14 +1,18 @@
 #include "app/emplacement_aide.h"
 #include "app/fichier_aide.h"
 #include "common/erreur_signalee.h"
+#include "common/nom_systeme.h"
+#include "support/dossier_octets.h"
 #include "support/garde_tube.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,4 +171,28 @@ TEST(EmplacementAide, DossierDeDepartPuisSecoursDansLOrdre) {
               (QStringList{QStringLiteral("/opt/sonagrix/share/sonagrix"),
                            QStringLiteral("/opt/sonagrix/bin/exemples"),
                            QStringLiteral("/opt/sonagrix/bin")}));
+}
+
+// Un dossier de départ ou d'installation dont le nom n'est pas de l'UTF-8 (lancé depuis un dossier
+// copié d'un vieux système) : l'aide y est trouvée sous ses octets, avant les secours.
+TEST(EmplacementAide, DossiersAuNomBrut) {
+    DossierOctets racine;
+    const QByteArray depart = racine.chemin() + "/d\xe9part";
+    const QByteArray installe = racine.chemin() + "/install\xe9";
+    for (const QByteArray& dossier : {depart, installe}) {
+        ASSERT_EQ(::mkdir(dossier.constData(), 0755), 0);
+        const int fd =
+            ::open((dossier + "/Sonag102.hlp").constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(TrouverFichierAide(NomDesOctets(depart), {NomDesOctets(installe)}),
+              NomDesOctets(depart + "/Sonag102.hlp"));
+    EXPECT_EQ(
+        TrouverFichierAide(NomDesOctets(racine.chemin() + "/absent\xe9"), {NomDesOctets(installe)}),
+        NomDesOctets(installe + "/Sonag102.hlp"));
+    EXPECT_EQ(DossiersAideInstallee(NomDesOctets("/opt/sonagrix\xe9/bin")),
+              (QStringList{NomDesOctets("/opt/sonagrix\xe9/share/sonagrix"),
+                           NomDesOctets("/opt/sonagrix\xe9/bin/exemples"),
+                           NomDesOctets("/opt/sonagrix\xe9/bin")}));
 }

@@ -4,6 +4,7 @@
 #include "common/nom_systeme.h"
 #include "support/dossier_octets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -112,4 +113,11 @@ TEST(NomRendu, RetrouveSurLeDisqueOuRefuse) {
             EXPECT_EQ(e.texte(), TexteNomIllisible());
         }
     }
+}
+
+// Le dossier du programme : celui que donne Qt pour un chemin en UTF-8 (celui des tests) ; les
+// octets d'un nom brut sont gardés par CibleDesLiens, essayée sur de tels noms par
+// NomSysteme.LienSuiviSousLesOctetsExacts.
+TEST(CheminAbsolu, DossierExecutableCommeQt) {
+    EXPECT_EQ(DossierExecutable(), QCoreApplication::applicationDirPath());
 }

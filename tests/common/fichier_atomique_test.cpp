@@ -2,13 +2,16 @@
 #include "support/fichiers_test.h"
 
 #include "common/erreur_signalee.h"
+#include "common/nom_systeme.h"
 #include "support/sous_nobody.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +66,31 @@ TEST(FichierAtomique, RemplaceEnGardantLesDroits) {
     EcrireFichierRemplace(chemin, QByteArray());
     EXPECT_EQ(LireFichier(chemin), QByteArray());
     EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("image.bmp")});
+}
+
+// Root passe outre les droits (--ecraser d'un fichier protégé) : le fichier remplacé garde
+// pourtant les siens, que son nom soit en UTF-8 (QSaveFile) ou non (remplacement POSIX).
+TEST(FichierAtomique, RootGardeLesDroitsDUnFichierProtege) {
+    if (!EstRoot()) {
+        GTEST_SKIP() << "seul root peut remplacer un fichier protégé";
+    }
+    QTemporaryDir dossier;
+    for (const QByteArray& nom : {QByteArray("protege.csv"), QByteArray("prot\xe9g\xe9.csv")}) {
+        for (const mode_t droits : {0444u, 0400u, 0440u}) {
+            SCOPED_TRACE(nom.toStdString() + " " + std::to_string(droits));
+            const QByteArray octets = QFile::encodeName(dossier.path()) + '/' + nom;
+            ::unlink(octets.constData());
+            const int fd = ::open(octets.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            ASSERT_EQ(::chmod(octets.constData(), droits), 0);
+            EcrireFichierRemplace(NomDesOctets(octets), QByteArray("neuf"));
+            struct stat etat {};
+            ASSERT_EQ(::stat(octets.constData(), &etat), 0);
+            EXPECT_EQ(etat.st_mode & 07777, droits);
+            EXPECT_EQ(etat.st_size, 4);
+        }
+    }
 }
 
 TEST(FichierAtomique, DossierInexistant) {
