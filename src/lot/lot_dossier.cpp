@@ -4,6 +4,7 @@
 #include "common/erreur_systeme.h"
 #include "common/fichier_en_attente.h"
 #include "common/nom_systeme.h"
+#include "lot/descripteurs_lot.h"
 #include "lot/dossiers_sortie.h"
 #include "lot/ecriture_groupee.h"
 #include "lot/liste_signaux.h"
@@ -123,9 +124,9 @@ public:
           essai_(essai), plan_(*options.dossier, options.arborescence), dossiers_(*options.dossier),
           resultats_(static_cast<std::size_t>(signaux.size())) {}
 
-    // Ouvre la racine de la sortie et lance l'écriture groupée pour ce nombre de
-    // travailleurs : faux après avoir dit pourquoi.
-    bool preparer(std::size_t taches) {
+    // Ouvre la racine de la sortie et lance l'écriture groupée avec ce nombre de fichiers en
+    // attente permis : faux après avoir dit pourquoi.
+    bool preparer(std::size_t attente) {
         int erreur = 0;
         const std::shared_ptr<DossierSortie> racine = dossiers_.ouvrir(QString(), erreur);
         if (!racine) {
@@ -139,7 +140,7 @@ public:
             [this](std::size_t i, int code, const QStringList& messages) {
                 finir(i, code, messages);
             },
-            EcritureGroupee::Reglages{AttentePermise(taches)});
+            EcritureGroupee::Reglages{attente});
         return true;
     }
 
@@ -395,10 +396,25 @@ int ExecuterDossier(const OptionsLot& options, const ReglagesRegionaux& reglages
     }
     PreparerTextesDuSysteme();
     const auto total = static_cast<std::size_t>(signaux.size());
-    const std::size_t taches =
-        NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total);
+    // Chaque travailleur et chaque fichier en attente tient des descripteurs : la limite
+    // borne leur nombre, plutôt que de faire échouer les signaux faute de descripteur.
+    LeverLimiteDescripteurs();
+    const std::size_t ouverts = DescripteursOuverts().value_or(64);
+    const std::size_t sorties = 1 + (options.images ? 1 : 0) + (options.sonagrammes ? 1 : 0);
+    const bool sousDossiers = options.arborescence.has_value();
+    const std::optional<PartageDescripteurs> partage =
+        PartagerDescripteurs(NombreDeTravailleurs(options.nombreTaches, CoeursDisponibles(), total),
+                             DescripteursPermis(), ouverts, sorties, sousDossiers);
+    if (!partage) {
+        ecrire(QStringLiteral("Trop peu de fichiers ouverts permis au processus (%1) : il en "
+                              "faut au moins %2 ; levez la limite (ulimit -n).")
+                   .arg(DescripteursPermis().value_or(0))
+                   .arg(DescripteursMinimum(ouverts, sorties, sousDossiers)));
+        return LotEchecEcriture;
+    }
+    const std::size_t taches = partage->travailleurs;
     ExecutionDossier execution(options, signaux, ecrire, avancement, essai);
-    if (!execution.preparer(taches)) {
+    if (!execution.preparer(partage->attente)) {
         return LotEchecEcriture;
     }
     std::atomic<std::size_t> suivant{0};

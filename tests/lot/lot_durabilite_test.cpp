@@ -332,26 +332,57 @@ TEST(LotDurabilite, DisquePleinAuMilieuDUnGroupe) {
     EXPECT_LT(remplaces, 32);
 }
 
-// Peu de descripteurs permis (ulimit -n 64) : les fichiers qui attendent
-// leur groupe, et les fichiers remplacés encore tenus, restent sous la limite ; rien n'échoue
-// faute de descripteur, en dossier neuf comme avec --ecraser.
+// Peu de descripteurs permis (ulimit -n 64, 24, 16) : les travailleurs, les fichiers qui
+// attendent leur groupe et les fichiers remplacés encore tenus restent sous la limite ; rien
+// n'échoue faute de descripteur, en dossier neuf comme avec --ecraser, quitte à prendre moins
+// de travailleurs que demandés.
 TEST(LotDurabilite, PeuDeDescripteursPermis) {
     QTemporaryDir racine;
     const QStringList signaux = Corpus(racine.filePath(QStringLiteral("signaux")), 150);
     const InstantaneDossier attendu =
         References(signaux, racine.filePath(QStringLiteral("reference")), true);
-    const QString sortie = racine.filePath(QStringLiteral("sortie"));
-    for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("--ecraser")}}) {
-        SCOPED_TRACE(options.join(u' ').toStdString());
-        const Execution e =
-            Lancer(options +
-                       QStringList{QStringLiteral("--images"), QStringLiteral("--taches"),
-                                   QStringLiteral("4"), QStringLiteral("--dossier"), sortie} +
-                       signaux,
-                   {}, 64);
-        EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
-        EXPECT_EQ(Instantane(sortie), attendu);
+    const struct {
+        int limite;
+        QStringList taches;
+    } cas[] = {
+        {64, {QStringLiteral("--taches"), QStringLiteral("4")}},
+        {24, {}}, // un travailleur par cœur demandé
+        {16, {QStringLiteral("--taches"), QStringLiteral("4")}},
+    };
+    for (const auto& c : cas) {
+        const QString sortie = racine.filePath(QStringLiteral("sortie-%1").arg(c.limite));
+        for (const QStringList& options :
+             {QStringList{}, QStringList{QStringLiteral("--ecraser")}}) {
+            SCOPED_TRACE(QStringLiteral("ulimit -n %1 %2 %3")
+                             .arg(c.limite)
+                             .arg(c.taches.join(u' '), options.join(u' '))
+                             .toStdString());
+            const Execution e = Lancer(
+                options + c.taches +
+                    QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sortie} +
+                    signaux,
+                {}, c.limite);
+            EXPECT_EQ(e.code, LotReussi) << e.erreurs.toStdString();
+            EXPECT_EQ(Instantane(sortie), attendu);
+        }
     }
+}
+
+// Une limite où même un seul travailleur ne tient pas : un message clair avant tout travail,
+// plutôt que des signaux en échec un à un.
+TEST(LotDurabilite, TropPeuDeDescripteursPourUnTravailleur) {
+    QTemporaryDir racine;
+    const QStringList signaux = Corpus(racine.filePath(QStringLiteral("signaux")), 3);
+    const QString sortie = racine.filePath(QStringLiteral("sortie"));
+    const Execution e = Lancer(
+        QStringList{QStringLiteral("--images"), QStringLiteral("--dossier"), sortie} + signaux, {},
+        10);
+    EXPECT_EQ(e.code, LotEchecEcriture);
+    EXPECT_TRUE(e.erreurs.contains(
+        QStringLiteral("Trop peu de fichiers ouverts permis au processus (10) : il en faut au "
+                       "moins ")))
+        << e.erreurs.toStdString();
+    EXPECT_TRUE(Instantane(sortie).isEmpty());
 }
 
 // Deux exécutions sur des signaux différents de mêmes noms, dans le même dossier et en même
