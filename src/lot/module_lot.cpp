@@ -1,20 +1,15 @@
 #include "lot/module_lot.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "common/chemin_absolu.h"
+#include "common/nom_systeme.h"
+
 #include <dlfcn.h>
-
-namespace {
-
-// Le dossier de l'exécutable, liens résolus.
-QString DossierExecutable() {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
-} // namespace
+#include <sys/stat.h>
 
 const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int version,
                              QString& raison) {
+    // Le dossier et le chemin passent par leurs octets : Qt perdrait ceux d'un dossier
+    // d'installation dont le nom n'est pas de l'UTF-8, et aucun module ne serait trouvé.
     const QString dossier = DossierExecutable();
     const QString candidats[] = {
         dossier + QStringLiteral("/" SONAGRIX_MODULES_RELATIFS "/") + QLatin1String(fichier),
@@ -22,10 +17,12 @@ const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int v
     };
     raison.clear();
     for (const QString& chemin : candidats) {
-        if (!QFileInfo::exists(chemin)) {
+        const QByteArray octets = OctetsDuNom(chemin);
+        struct stat etat {};
+        if (::stat(octets.constData(), &etat) != 0) {
             continue;
         }
-        void* bibliotheque = ::dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL);
+        void* bibliotheque = ::dlopen(octets.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!bibliotheque) {
             raison = QString::fromLocal8Bit(::dlerror());
             continue;
@@ -36,7 +33,8 @@ const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int v
         if (module && *static_cast<const int*>(module) == version) {
             return module;
         }
-        raison = QStringLiteral("%1 n'est pas le module de cette version").arg(chemin);
+        raison =
+            QStringLiteral("%1 n'est pas le module de cette version").arg(NomAffichable(chemin));
         ::dlclose(bibliotheque);
     }
     if (raison.isEmpty()) {

@@ -34,8 +34,10 @@ struct Execution {
 
 // Le vrai sonagrix-lot lancé par sh : QProcess ne sait transmettre que des arguments en UTF-8.
 // Dans arguments, $R est le dossier du test, $X l'octet 0xE9 (é en Latin-1), $S le signal
-// « $R/dir $X/latin${X}1.wav ». Le dossier courant est $R.
-Execution Lancer(const QByteArray& racine, const char* arguments) {
+// « $R/dir $X/latin${X}1.wav ». Le dossier courant est $R. programme est un mot du shell ("$0"
+// le sonagrix-lot construit), pour qu'un chemin au nom brut puisse aussi s'y écrire.
+Execution Lancer(const QByteArray& racine, const char* arguments,
+                 const char* programme = "\"$0\"") {
     QProcess lot;
     QProcessEnvironment environnement = EnvironnementLot();
     environnement.insert(QStringLiteral("R"), QString::fromUtf8(racine));
@@ -43,8 +45,8 @@ Execution Lancer(const QByteArray& racine, const char* arguments) {
     lot.setWorkingDirectory(QString::fromUtf8(racine));
     lot.start(QStringLiteral("/bin/sh"),
               {QStringLiteral("-c"),
-               QStringLiteral("X=$(printf '\\351'); S=\"$R/dir $X/latin${X}1.wav\"; exec \"$0\" ") +
-                   QString::fromUtf8(arguments),
+               QStringLiteral("X=$(printf '\\351'); S=\"$R/dir $X/latin${X}1.wav\"; exec ") +
+                   QString::fromUtf8(programme) + QLatin1Char(' ') + QString::fromUtf8(arguments),
                QStringLiteral(SONAGRIX_LOT)});
     Execution execution;
     if (lot.waitForFinished(60000) && lot.exitStatus() == QProcess::NormalExit) {
@@ -139,4 +141,59 @@ TEST(NomsEnOctets, GardesDeBoutEnBout) {
         EXPECT_EQ(entree.path().native().find("\xef\xbf\xbd"), std::string::npos)
             << entree.path().native();
     }
+}
+
+// Le vrai sonagrix-lot installé avec ses modules dans un dossier au nom brut : il y trouve ses
+// modules de calcul et de dessin, et écrit les mêmes octets que depuis le dossier du build.
+TEST(NomsEnOctets, ModulesTrouvesDansUnDossierInstalleAuNomBrut) {
+    DossierOctets dossier;
+    const std::string r = dossier.chemin().toStdString();
+    DescriptionWave d = DescriptionWave::Canonique(1, 16, 8000);
+    d.echantillons = SignalTest(600, 1);
+    Ecrire(r + "/son.wav", OctetsWave(d));
+    const std::filesystem::path construit(SONAGRIX_LOT);
+    const std::string installation = r + "/inst\xe9";
+    ASSERT_TRUE(std::filesystem::create_directory(installation));
+    // Le build pose les modules à côté de l'exécutable, le second endroit où il les cherche.
+    for (const char* fichier : {"sonagrix-lot", "sonagrix-calcul.so", "sonagrix-dessin.so"}) {
+        std::filesystem::copy_file(construit.parent_path() / fichier, installation + '/' + fichier);
+    }
+
+    const struct {
+        const char* option;
+        const char* sortie;
+    } cas[] = {
+        {"--sonagramme-csv", "niveaux.csv"}, // module de calcul
+        {"--png", "image.png"},              // module de dessin
+        {"--bmp", "image.bmp"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.option);
+        const std::string attendu = std::string("build-") + c.sortie;
+        const auto arguments = [&](const std::string& sortie) {
+            return std::string(c.option) + " \"$R/" + sortie + "\" \"$R/son.wav\"";
+        };
+        const Execution reference = Lancer(dossier.chemin(), arguments(attendu).c_str());
+        ASSERT_EQ(reference.code, 0) << reference.erreur;
+        const Execution installe =
+            Lancer(dossier.chemin(), arguments(c.sortie).c_str(), "\"$R/inst$X/sonagrix-lot\"");
+        EXPECT_EQ(installe.code, 0) << installe.erreur;
+        EXPECT_EQ(installe.erreur, "");
+        ASSERT_TRUE(std::filesystem::is_regular_file(r + '/' + c.sortie));
+        EXPECT_EQ(Contenu(r + '/' + c.sortie), Contenu(r + '/' + attendu));
+        EXPECT_FALSE(Contenu(r + '/' + attendu).empty());
+    }
+
+    // Un module d'une autre construction à sa place : refusé, son chemin montré avec U+FFFD.
+    std::filesystem::copy_file(installation + "/sonagrix-calcul.so",
+                               installation + "/sonagrix-dessin.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Execution autre = Lancer(dossier.chemin(), "--png \"$R/autre.png\" \"$R/son.wav\"",
+                                   "\"$R/inst$X/sonagrix-lot\"");
+    EXPECT_EQ(autre.code, 1);
+    EXPECT_NE(autre.erreur.find(r + "/inst\xef\xbf\xbd/sonagrix-dessin.so n'est pas le module de "
+                                    "cette version"),
+              std::string::npos)
+        << autre.erreur;
+    EXPECT_FALSE(std::filesystem::exists(r + "/autre.png"));
 }
