@@ -1,4 +1,5 @@
 #include "common/nom_systeme.h"
+#include "lot/descripteurs_lot.h"
 #include "lot/fenetre_lot.h"
 #include "lot/liste_signaux.h"
 #include "lot/lot_dossier.h"
@@ -79,4 +80,50 @@ TEST(NombreDeTravailleurs, PlafondParCoeurEtParSignal) {
         EXPECT_EQ(NombreDeTravailleurs(c.demandes, c.coeurs, c.signaux), c.attendus)
             << c.demandes << " " << c.coeurs << " " << c.signaux;
     }
+}
+
+// Partage des descripteurs : sans limite ou sous une limite large, tous les travailleurs
+// voulus et le plafond d'attente (rien ne change) ; sous une limite basse, moins de
+// travailleurs, jamais aucun ; sous le minimum d'un travailleur, rien.
+TEST(PartageDescripteurs, LimiteBasseBorneLesTravailleurs) {
+    constexpr std::size_t Voulus = 15;
+    constexpr std::size_t Ouverts = 8;
+    const struct {
+        std::optional<std::size_t> permis;
+        std::size_t sorties;
+        bool sousDossiers;
+        std::size_t travailleursMin, travailleursMax, attenteMin, attenteMax;
+    } cas[] = {
+        {std::nullopt, 2, false, Voulus, Voulus, 1024, 1024},
+        {1048576, 3, true, Voulus, Voulus, 1024, 1024},
+        {1024, 2, false, Voulus, Voulus, 100, 1024},
+        {64, 2, false, Voulus, Voulus, 1, 1024},
+        {40, 2, false, 4, Voulus - 1, 1, 1024},
+        {24, 2, false, 1, 4, 1, 1024},
+        {24, 3, true, 1, 2, 1, 1024},
+        {16, 2, false, 1, 1, 1, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.permis.value_or(0));
+        const std::optional<PartageDescripteurs> p =
+            PartagerDescripteurs(Voulus, c.permis, Ouverts, c.sorties, c.sousDossiers);
+        ASSERT_TRUE(p);
+        EXPECT_GE(p->travailleurs, c.travailleursMin);
+        EXPECT_LE(p->travailleurs, c.travailleursMax);
+        EXPECT_GE(p->attente, c.attenteMin);
+        EXPECT_LE(p->attente, c.attenteMax);
+    }
+    for (const std::size_t sorties : {1, 2, 3}) {
+        const std::size_t minimum = DescripteursMinimum(Ouverts, sorties, false);
+        EXPECT_GT(minimum, Ouverts + sorties);
+        EXPECT_TRUE(PartagerDescripteurs(Voulus, minimum, Ouverts, sorties, false));
+        EXPECT_FALSE(PartagerDescripteurs(Voulus, minimum - 1, Ouverts, sorties, false));
+    }
+    // Une limite d'abord levée, puis lue : elle reste au moins ce qu'elle était.
+    const std::optional<std::size_t> avant = DescripteursPermis();
+    LeverLimiteDescripteurs();
+    if (avant) {
+        EXPECT_GE(DescripteursPermis().value_or(SIZE_MAX), *avant);
+    }
+    EXPECT_GE(DescripteursOuverts().value_or(3), 3U); // au moins l'entrée et les sorties
 }
