@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,20 +69,6 @@ void Fermer(const std::vector<int>& descripteurs) {
 }
 
 } // namespace
-
-std::size_t AttentePermise(std::size_t travailleurs) {
-    constexpr std::size_t Plafond = EcritureGroupee::Reglages{}.attenteMax;
-    // Descripteurs du reste du processus, et de chaque travailleur : son signal, ses sorties.
-    constexpr std::size_t Reserve = 64;
-    constexpr std::size_t ParTravailleur = 4;
-    struct rlimit limite {};
-    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) {
-        return Plafond;
-    }
-    const std::size_t pris = Reserve + ParTravailleur * travailleurs;
-    const auto permis = static_cast<std::size_t>(limite.rlim_cur);
-    return std::clamp<std::size_t>(permis > pris ? (permis - pris) / 3 : 1, 1, Plafond);
-}
 
 EcritureGroupee::EcritureGroupee(std::shared_ptr<DossierSortie> verrou, FinLivraison fin,
                                  Reglages reglages)

@@ -83,8 +83,3 @@ private:
     bool termine_ = false;
     std::thread fil_;
 };
-
-// Fichiers en attente permis : trois fois ce nombre de descripteurs peuvent être ouverts à la
-// fois (le groupe validé, les fichiers qui attendent, les fichiers remplacés pas encore
-// fermés), en plus de ceux des travailleurs ; la limite RLIMIT_NOFILE du processus est tenue.
-std::size_t AttentePermise(std::size_t travailleurs);
