@@ -17,16 +17,15 @@ int32_t ZoomVue::colonneDe(int x) const {
     return std::clamp(x - 10, 0, std::max(0, etat_.LargeurVue1));
 }
 
-void ZoomVue::ancreMenu(int64_t& t, int32_t& c) const {
+void ZoomVue::changerAutourDeLAncre(int32_t nouveau) {
     const int32_t v = etat_.DebutVue;
     const int32_t k = vue_.tramesParColonne();
     const int64_t derniere = DerniereTrameMontree(v, etat_.LargeurVue1, k, etat_.NbPoints);
-    if (etat_.DebutAna >= v + 1 && etat_.DebutAna <= derniere) {
-        t = etat_.DebutAna;
-    } else {
-        t = std::min<int64_t>(TrameDeColonne(v, k, etat_.LargeurVue1 / 2), etat_.NbPoints);
-    }
-    c = ColonneDeTrame(v, k, t);
+    const int64_t t =
+        etat_.DebutAna >= v + 1 && etat_.DebutAna <= derniere
+            ? etat_.DebutAna
+            : std::min<int64_t>(TrameDeColonne(v, k, etat_.LargeurVue1 / 2), etat_.NbPoints);
+    changer(nouveau, t, ColonneDeTrame(v, k, t));
 }
 
 void ZoomVue::changer(int32_t k, int64_t t, int32_t c) {
@@ -42,20 +41,14 @@ void ZoomVue::ZoomArriere() {
     if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
     }
-    int64_t t = 0;
-    int32_t c = 0;
-    ancreMenu(t, c);
-    changer(std::min(2 * vue_.tramesParColonne(), echelleMaximale()), t, c);
+    changerAutourDeLAncre(std::min(2 * vue_.tramesParColonne(), echelleMaximale()));
 }
 
 void ZoomVue::ZoomAvant() {
     if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
     }
-    int64_t t = 0;
-    int32_t c = 0;
-    ancreMenu(t, c);
-    changer(std::max(1, vue_.tramesParColonne() / 2), t, c);
+    changerAutourDeLAncre(std::max(1, vue_.tramesParColonne() / 2));
 }
 
 void ZoomVue::ToutLeSignal() {
@@ -69,10 +62,7 @@ void ZoomVue::UnPointParColonne() {
     if (!SignalCharge(etat_, fenetre_.dialogues())) {
         return;
     }
-    int64_t t = 0;
-    int32_t c = 0;
-    ancreMenu(t, c);
-    changer(1, t, c);
+    changerAutourDeLAncre(1);
 }
 
 void ZoomVue::molette(int x, int crans) {

@@ -28,9 +28,9 @@ private:
     // Nouvelle échelle autour de la trame t, gardée dans la colonne c ; rien si elle ne change
     // pas.
     void changer(int32_t k, int64_t t, int32_t c);
-    // La trame gardée par les commandes du menu : le premier point analysé s'il est montré,
-    // sinon la trame du milieu de la vue.
-    void ancreMenu(int64_t& t, int32_t& c) const;
+    // Nouvelle échelle des commandes du menu, autour de leur trame gardée : le premier point
+    // analysé s'il est montré, sinon la trame du milieu de la vue.
+    void changerAutourDeLAncre(int32_t nouveau);
     int32_t echelleMaximale() const;
     int32_t colonneDe(int x) const;
 
