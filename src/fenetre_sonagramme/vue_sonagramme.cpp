@@ -31,9 +31,7 @@ void VueSonagramme::definirSeparateur(QChar separateur) {
 }
 
 void VueSonagramme::definirReperes(const ReperesSonagramme& reperes) {
-    const bool change =
-        reperes.debutAna != reperes_.debutAna || reperes.finAna != reperes_.finAna ||
-        reperes.premiereVue != reperes_.premiereVue || reperes.derniereVue != reperes_.derniereVue;
+    const bool change = reperes != reperes_;
     reperes_ = reperes;
     if (change) {
         update(); // les repères seuls : l'image reste

@@ -33,6 +33,7 @@ struct ReperesSonagramme {
     int32_t finAna = 0;
     int32_t premiereVue = 0;
     int32_t derniereVue = 0;
+    bool operator==(const ReperesSonagramme&) const = default;
 };
 void DessinerReperes(QPainter& peintre, const GeometrieSonagramme& g, const Sonagramme& s,
                      const ReperesSonagramme& reperes);
