@@ -253,10 +253,6 @@ QByteArray AnalyseLot::octetsCsv() const {
     return OctetsTransformee(*etat_);
 }
 
-QByteArray AnalyseLot::octetsBmp() const {
-    return octetsImage(FormatImage::Bmp);
-}
-
 QByteArray AnalyseLot::octetsImage(FormatImage format) const {
     // L'image nomme le chemin absolu, comme la boîte d'ouverture de la fenêtre le donne ;
     // messages et nom du CSV gardent le chemin tel qu'il est écrit.
