@@ -52,14 +52,6 @@ QMap<QString, QByteArray> Contenu(const QString& dossier) {
     return contenu;
 }
 
-QStringList Arguments(std::initializer_list<const char*> textes) {
-    QStringList arguments;
-    for (const char* texte : textes) {
-        arguments << QString::fromUtf8(texte);
-    }
-    return arguments;
-}
-
 } // namespace
 
 // Chaque fichier du dossier a les octets qu'écrit la forme à un signal avec les mêmes

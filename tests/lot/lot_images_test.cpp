@@ -11,14 +11,6 @@
 
 namespace {
 
-QStringList Textes(std::initializer_list<const char*> textes) {
-    QStringList liste;
-    for (const char* t : textes) {
-        liste << QString::fromUtf8(t);
-    }
-    return liste;
-}
-
 QImage Decodee(const QByteArray& octets, const char* format) {
     QImage image;
     EXPECT_TRUE(image.loadFromData(octets, format)) << format;
@@ -76,8 +68,8 @@ TEST(LotImages, DossierAuFormatChoisi) {
         const char* seul;
     };
     const Cas cas[] = {
-        {Textes({"--format-image", "png"}), "mono.png", "seul.png"},
-        {Textes({"--format-image", "bmp"}), "mono.bmp", "seul.bmp"},
+        {Arguments({"--format-image", "png"}), "mono.png", "seul.png"},
+        {Arguments({"--format-image", "bmp"}), "mono.bmp", "seul.bmp"},
         {{}, "mono.bmp", "seul.bmp"},
     };
     int n = 0;
@@ -101,14 +93,14 @@ TEST(LotImages, OptionsDesImagesRefusees) {
         const char* erreur;
     };
     const Cas cas[] = {
-        {Textes({"--png", "x.png", "--dossier", "d", "a.wav"}),
+        {Arguments({"--png", "x.png", "--dossier", "d", "a.wav"}),
          "--png ne va pas avec --dossier : chaque fichier y prend le nom de base de son signal"},
-        {Textes({"--format-image", "png", "a.wav"}), "--format-image ne sert qu'avec --dossier"},
-        {Textes({"--format-image", "png", "--dossier", "d", "a.wav"}),
+        {Arguments({"--format-image", "png", "a.wav"}), "--format-image ne sert qu'avec --dossier"},
+        {Arguments({"--format-image", "png", "--dossier", "d", "a.wav"}),
          "--format-image ne sert qu'avec --images"},
-        {Textes({"--images", "--format-image", "PNG", "--dossier", "d", "a.wav"}),
+        {Arguments({"--images", "--format-image", "PNG", "--dossier", "d", "a.wav"}),
          "La valeur de --format-image doit être bmp ou png (reçu « PNG »)"},
-        {Textes({"--images", "--format-image", "", "--dossier", "d", "a.wav"}),
+        {Arguments({"--images", "--format-image", "", "--dossier", "d", "a.wav"}),
          "La valeur de --format-image doit être bmp ou png (reçu «  »)"},
     };
     for (const Cas& c : cas) {
@@ -117,7 +109,7 @@ TEST(LotImages, OptionsDesImagesRefusees) {
         EXPECT_EQ(erreur, QString::fromUtf8(c.erreur));
     }
     QString erreur;
-    const auto png = LireOptionsLot(Textes({"--png", "x.png", "a.wav"}), erreur);
+    const auto png = LireOptionsLot(Arguments({"--png", "x.png", "a.wav"}), erreur);
     ASSERT_TRUE(png);
     EXPECT_TRUE(DessineUneImage(*png));
 }

@@ -14,14 +14,6 @@
 
 namespace {
 
-QStringList Arguments(std::initializer_list<const char*> textes) {
-    QStringList arguments;
-    for (const char* t : textes) {
-        arguments << QString::fromUtf8(t);
-    }
-    return arguments;
-}
-
 // Son pur de 1000 Hz, amplitude 8192 (−12,04 dBFS), à 8000 Hz.
 QString SonPur(const DossierWave& dossier, const QString& nom, int32_t trames, uint16_t voies = 1) {
     DescriptionWave d = DescriptionWave::Canonique(voies, 16, 8000);

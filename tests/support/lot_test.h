@@ -15,6 +15,7 @@
 #include "sonagramme/rendu_sonagramme.h"
 
 #include <QStringList>
+#include <initializer_list>
 
 // Une exécution de sonagrix-lot dans le processus du test, réglages régionaux français :
 // son code de sortie (−1 si les options sont refusées) et ses messages, dans l'ordre.
@@ -22,6 +23,15 @@ struct Lot {
     int code = -1;
     QStringList messages;
 };
+
+// Une ligne d'arguments écrite en UTF-8 dans le test.
+inline QStringList Arguments(std::initializer_list<const char*> textes) {
+    QStringList arguments;
+    for (const char* texte : textes) {
+        arguments << QString::fromUtf8(texte);
+    }
+    return arguments;
+}
 
 // Les tests lient le rendu : le lot y dessine sans charger son module.
 inline const ModuleDessin* DessinDirectLot() {
