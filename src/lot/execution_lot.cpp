@@ -199,9 +199,7 @@ void AnalyseLot::finirCalculs() {
 
 int AnalyseLot::analyser(const QString& signal, const OptionsLot& options, const Ecrire& ecrire) {
     // Le sonagramme du signal précédent lit encore l'état : il finit d'abord.
-    if (sonagrammeEnCours_.valid()) {
-        sonagrammeEnCours_.wait();
-    }
+    finirCalculs();
     sonagrammeEnCours_ = {};
     sonagramme_.reset();
     reglagesSonagramme_.reset();
@@ -253,10 +251,6 @@ QString AnalyseLot::nomCsv() const {
 
 QByteArray AnalyseLot::octetsCsv() const {
     return OctetsTransformee(*etat_);
-}
-
-QByteArray AnalyseLot::octetsBmp() const {
-    return octetsImage(FormatImage::Bmp);
 }
 
 QByteArray AnalyseLot::octetsImage(FormatImage format) const {

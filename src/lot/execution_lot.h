@@ -51,7 +51,6 @@ public:
     // Octets des sorties de la dernière analyse ; l'image lève ErreurSignalee si elle ne
     // peut être codée.
     QByteArray octetsCsv() const;
-    QByteArray octetsBmp() const;
     QByteArray octetsImage(FormatImage format) const;
     // Sonagramme de la dernière analyse, demandé par les options : image (PNG ou BMP d'après
     // le nom) et CSV des niveaux. Calculé une fois, pendant la transformée.
