@@ -4,6 +4,8 @@
 #include "fourier/fenetre_analyse.h"
 #include "fourier/moteur_tfr.h"
 
+#include "fourier/bruit.h"
+#include "minimum_repetitions.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,17 +16,8 @@ namespace {
 
 constexpr int N = 4096;
 
-double Minimum(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
 std::vector<int32_t> Signal(uint32_t graine) {
-    std::vector<int32_t> x(N);
-    for (auto& v : x) {
-        graine = graine * 1664525u + 1013904223u;
-        v = static_cast<int32_t>(graine >> 16) - 32768;
-    }
-    return x;
+    return Bruit(N, graine);
 }
 
 // Argument : rang de la fenêtre dans FenetresAnalyse (0 : rectangulaire, sans poids).

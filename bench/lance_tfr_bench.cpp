@@ -8,6 +8,7 @@
 #include "state/dialogues.h"
 #include "state/etat_analyse.h"
 
+#include "minimum_repetitions.h"
 #include "plateforme_banc.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr int N = 4096;
-
-double Minimum(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
 
 // Aucune boîte ne doit s'ouvrir pendant la mesure : elles sont comptées, jamais montrées.
 class DialoguesMuets : public Dialogues {

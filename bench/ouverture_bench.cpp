@@ -96,13 +96,7 @@ void RetraceParDefilement(benchmark::State& etat, Banc& banc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparerPlateformeBanc();
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Windows"));
-    benchmark::Initialize(&argc, argv);
-    {
-        // Le banc (fenêtre comprise) disparaît avant l'application Qt.
-        Banc banc;
+    return LancerMesuresFenetre<Banc>(argc, argv, [](Banc& banc) {
         for (const auto& [nom, mesure] :
              {std::pair{"OuvertureParLaFenetre", &OuvertureParLaFenetre},
               std::pair{"BoucleNue", &BoucleNue},
@@ -111,8 +105,5 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->Repetitions(5);
         }
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

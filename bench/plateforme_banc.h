@@ -2,6 +2,7 @@
 
 // Plate-forme des mesures de fenêtres : offscreen par défaut ; QT_QPA_PLATFORM=xcb (sous
 // xvfb-run) mesure ce que coûte un vrai serveur X, dont chaque aller-retour compte.
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
+#include <benchmark/benchmark.h>
 
 inline void PreparerPlateformeBanc() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -38,4 +40,21 @@ inline void AttendreExposition(QWidget& fenetre) {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
     }
+}
+
+// Mesures d'une fenêtre : l'application Qt au style Windows, puis un Banc dont enregistrer
+// inscrit les mesures. Le banc (fenêtre comprise) disparaît avant l'application Qt.
+template <class Banc, class Enregistrer>
+int LancerMesuresFenetre(int argc, char** argv, Enregistrer enregistrer) {
+    PreparerPlateformeBanc();
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    benchmark::Initialize(&argc, argv);
+    {
+        Banc banc;
+        enregistrer(banc);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
 }

@@ -183,12 +183,7 @@ void ReponsePendantLeCalcul(benchmark::State& etat, Banc& banc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparerPlateformeBanc();
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Windows"));
-    benchmark::Initialize(&argc, argv);
-    {
-        Banc banc;
+    return LancerMesuresFenetre<Banc>(argc, argv, [](Banc& banc) {
         for (const auto& [nom, mesure] :
              {std::pair{"LotEntierPng", &LotEntier}, std::pair{"SoxSpectrogram", &SoxSpectrogram},
               std::pair{"CalculTousLesCoeurs", &CalculTousLesCoeurs}, std::pair{"Dessin", &Dessin},
@@ -198,8 +193,5 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(nom, mesure, std::ref(banc))
                 ->Unit(benchmark::kMillisecond);
         }
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -2,6 +2,8 @@
 // comparaison en double dont les sinus viennent d'une table calculée d'avance.
 #include "fourier/moteur_tfr.h"
 
+#include "fourier/bruit.h"
+#include "minimum_repetitions.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,18 +16,8 @@ namespace {
 
 constexpr int N = 4096;
 
-// Sur une machine partagée le minimum des répétitions est la mesure la plus stable.
-double Minimum(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
 std::vector<int32_t> Signal(uint32_t graine) {
-    std::vector<int32_t> x(N);
-    for (auto& v : x) {
-        graine = graine * 1664525u + 1013904223u;
-        v = static_cast<int32_t>(graine >> 16) - 32768;
-    }
-    return x;
+    return Bruit(N, graine);
 }
 
 // FFT itérative radix-2 en place : permutation bit à bit puis log2 N étages,

@@ -79,12 +79,7 @@ void ConstructionPyramide(benchmark::State& etat, Banc& banc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparerPlateformeBanc();
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Windows"));
-    benchmark::Initialize(&argc, argv);
-    {
-        Banc banc;
+    return LancerMesuresFenetre<Banc>(argc, argv, [](Banc& banc) {
         benchmark::RegisterBenchmark("TraceToutLeSignal", TraceToutLeSignal, std::ref(banc))
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
@@ -96,8 +91,5 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ConstructionPyramide", ConstructionPyramide, std::ref(banc))
             ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }
