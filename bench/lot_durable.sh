@@ -103,9 +103,18 @@ for taches in 1 2 4 8 "$coeurs"; do
     vider
 done
 echo "== Une exécution CSV seule, puis --bmp (A), face à sox FICHIER -n stat (B)"
+echo "   et les deux planchers d'une exécution CSV seule : le démarrage seul (--version) et"
+echo "   l'écriture durable des mêmes octets par un seul processus (dd conv=fsync, sur place)"
+echo "-- démarrage seul : sonagrix-lot --version (A) face à sox court.wav -n stat (B)"
+paires 10 "exec '$lot' --version" "sox court.wav -n stat"
 for fichier in gros.wav court.wav; do
     echo "-- $fichier, CSV"
     paires 10 "exec '$lot' --ecraser --csv sortie.csv $fichier" "sox $fichier -n stat"
+    "$lot" --ecraser --csv "modele-$fichier.csv" "$fichier"
+    echo "-- $fichier, dd conv=fsync du même CSV (A) face à sox (B), puis CSV seul (A) face à lui (B)"
+    paires 10 "exec dd if=modele-$fichier.csv of=plancher.csv conv=fsync status=none" "sox $fichier -n stat"
+    paires 10 "exec '$lot' --ecraser --csv sortie.csv $fichier" \
+        "exec dd if=modele-$fichier.csv of=plancher.csv conv=fsync status=none"
     echo "-- $fichier, BMP"
     paires 10 "exec '$lot' --ecraser --bmp sortie.bmp $fichier" "sox $fichier -n stat"
 done
