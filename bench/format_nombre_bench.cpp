@@ -67,6 +67,23 @@ void EcrireNombreP15(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(valeurs.size()));
 }
 
+// Les mêmes valeurs par lignes de cinq, comme le CSV de la transformée (4096 lignes).
+void EcrireNombresP15(benchmark::State& etat) {
+    const auto& valeurs = Valeurs();
+    const std::vector<double> doubles(valeurs.begin(), valeurs.end());
+    std::vector<char> tampon(doubles.size() * 24 + 4096);
+    for (auto _ : etat) {
+        char* p = tampon.data();
+        for (std::size_t i = 0; i + 5 <= doubles.size(); i += 5) {
+            p += EcrireNombres(doubles.data() + i, ";;;;\r", 5, 15, ',', p);
+            *p++ = '\n';
+        }
+        benchmark::DoNotOptimize(p);
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(valeurs.size()));
+}
+
 // Référence : to_chars au plus court, puis conversion en QString comme le ferait un appelant.
 void ToCharsPlusCourt(benchmark::State& etat) {
     const auto& valeurs = Valeurs();
@@ -105,6 +122,10 @@ BENCHMARK(FormatNombreReferenceP15)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(EcrireNombreP15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(EcrireNombresP15)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,8 @@
 #include "common/format_nombre.h"
 #include "common/format_nombre_reference.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,5 +112,89 @@ TEST(FormatNombre, DixSeptChiffresRelusDonnentLaMemeValeur) {
         ASSERT_EQ(erreur, std::errc{}) << texte;
         ASSERT_EQ(fin, texte.data() + texte.size()) << texte;
         ASSERT_EQ(relu, valeur) << texte;
+    }
+}
+
+namespace {
+
+// Doubles de tous ordres de grandeur, valeurs simple précision élargies, et les cas à part.
+std::vector<double> Echantillon(int n) {
+    std::mt19937_64 generateur(20261224);
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::max(),
+                             999999999999999.5,
+                             -0.000999999999999999,
+                             1e-300};
+    for (int i = 0; i < n; ++i) {
+        const uint64_t bits = generateur();
+        if (i % 2 == 0) {
+            double d = 0;
+            std::memcpy(&d, &bits, sizeof d);
+            v.push_back(d);
+        } else {
+            float f = 0;
+            const auto bas = static_cast<uint32_t>(bits);
+            std::memcpy(&f, &bas, sizeof f);
+            v.push_back(static_cast<double>(f) * ((bits >> 40) % 3 == 0 ? 1e-3 : 1.0));
+        }
+    }
+    return v;
+}
+
+constexpr char Temoin = '\x5A';
+
+} // namespace
+
+// La place promise à l'appelant, P + 8 octets, suffit : aucun octet écrit au-delà, même
+// par les écritures par mots de la voie courte (P = 14 est la première qui s'en sert sans
+// tampon).
+TEST(FormatNombre, RienNEstEcritAuDelaDeLaPlacePromise) {
+    const std::vector<double> valeurs = Echantillon(20000);
+    for (int P = 1; P <= 17; ++P) {
+        const auto place = static_cast<std::size_t>(P + 8);
+        std::vector<char> tampon(place + 24);
+        for (const double v : valeurs) {
+            std::fill(tampon.begin(), tampon.end(), Temoin);
+            const std::size_t n = EcrireNombre(v, P, ',', tampon.data());
+            ASSERT_LE(n, place) << v << " à P = " << P;
+            for (std::size_t i = place; i < tampon.size(); ++i) {
+                ASSERT_EQ(tampon[i], Temoin) << v << " à P = " << P << ", octet " << i;
+            }
+        }
+    }
+}
+
+// EcrireNombres rend les mêmes octets qu'EcrireNombre nombre par nombre, paires de voie
+// courte ou non mêlées, dans la place n × (P + 9) et pas au-delà.
+TEST(FormatNombre, PlusieursNombresCommeUnParUn) {
+    const std::vector<double> valeurs = Echantillon(4000);
+    std::string fins;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        fins += "; \r"[i % 3];
+    }
+    for (const int P : {15, 5, 14, 17, 40}) {
+        const std::size_t parNombre =
+            P <= 17 ? static_cast<std::size_t>(P + 9) : TailleTexteNombre + 1;
+        for (const std::size_t depuis : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+            const std::size_t n = valeurs.size() - depuis;
+            std::string attendu;
+            std::array<char, TailleTexteNombre> un;
+            for (std::size_t i = depuis; i < valeurs.size(); ++i) {
+                attendu.append(un.data(), EcrireNombre(valeurs[i], P, '.', un.data()));
+                attendu += fins[i];
+            }
+            std::vector<char> tampon(n * parNombre + 32, Temoin);
+            const std::size_t longueur = EcrireNombres(
+                valeurs.data() + depuis, fins.data() + depuis, n, P, '.', tampon.data());
+            EXPECT_EQ(std::string(tampon.data(), longueur), attendu) << "P = " << P;
+            for (std::size_t i = n * parNombre; i < tampon.size(); ++i) {
+                ASSERT_EQ(tampon[i], Temoin) << "P = " << P << ", octet " << i;
+            }
+        }
     }
 }
