@@ -5,6 +5,7 @@
 #include "state/etat_analyse.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace {
@@ -14,11 +15,44 @@ constexpr int ChiffresCsv = 15;
 // Au plus 15 chiffres, signe, séparateur, « E- » et trois chiffres d'exposant.
 constexpr qsizetype OctetsParNombre = 24;
 
+long double PasFrequence(int32_t freqEchant, int32_t n) {
+    return static_cast<long double>(freqEchant) / n;
+}
+
+// i + 1 − n / 2 est un entier exact en long double : le même produit que FrequenceCase.
+float FrequenceDuPas(long double pas, int32_t n, int32_t i) {
+    return static_cast<float>(pas * static_cast<long double>(int64_t{i} + 1 - n / 2));
+}
+
+// Les fréquences des cases d'une transformée de n cases, arrondies comme FrequenceCase. Pour
+// n puissance de deux (au plus 2^21), freqEchant / n et ses produits par i + 1 − n / 2 sont
+// exacts en double : leur unique arrondi en simple précision est celui du long double, sans
+// passer par le x87.
+class Frequences {
+public:
+    Frequences(int32_t freqEchant, int32_t n)
+        : n_(n), exactes_(n > 0 && n <= (1 << 21) && std::has_single_bit(static_cast<uint32_t>(n))),
+          pas_(exactes_ ? static_cast<double>(freqEchant) / n : 0),
+          pasLong_(n > 0 && !exactes_ ? PasFrequence(freqEchant, n) : 0) {}
+
+    float operator()(int32_t i) const {
+        if (exactes_) {
+            return static_cast<float>(pas_ * static_cast<double>(int64_t{i} + 1 - n_ / 2));
+        }
+        return FrequenceDuPas(pasLong_, n_, i);
+    }
+
+private:
+    int32_t n_;
+    bool exactes_;
+    double pas_;
+    long double pasLong_;
+};
+
 } // namespace
 
 float FrequenceCase(int32_t freqEchant, int32_t n, int32_t i) {
-    const long double pas = static_cast<long double>(freqEchant) / n;
-    return static_cast<float>(pas * (static_cast<long double>(i) + 1 - n / 2));
+    return FrequenceDuPas(PasFrequence(freqEchant, n), n, i);
 }
 
 QByteArray OctetsTransformee(const EtatAnalyse& etat) {
@@ -35,17 +69,13 @@ QByteArray OctetsTransformee(const EtatAnalyse& etat) {
     // Les nombres sont écrits en place dans un tampon de taille majorée, puis coupé.
     sortie.resize(entete + static_cast<qsizetype>(n) * (5 * OctetsParNombre + 6));
     char* p = sortie.data() + entete;
-    auto nombre = [&p, separateur](double valeur, char fin) {
-        p += EcrireNombre(valeur, ChiffresCsv, separateur, p);
-        *p++ = fin;
-    };
+    const Frequences frequence(etat.FreqEchant, n);
     for (int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        nombre(FrequenceCase(etat.FreqEchant, n, i), ';');
-        nombre(etat.Spectre1Re[k], ';');
-        nombre(etat.Spectre1Im[k], ';');
-        nombre(stereo ? etat.Spectre2Re[k] : 0.0f, ';');
-        nombre(stereo ? etat.Spectre2Im[k] : 0.0f, '\r');
+        const double ligne[5] = {frequence(i), etat.Spectre1Re[k], etat.Spectre1Im[k],
+                                 stereo ? etat.Spectre2Re[k] : 0.0f,
+                                 stereo ? etat.Spectre2Im[k] : 0.0f};
+        p += EcrireNombres(ligne, ";;;;\r", 5, ChiffresCsv, separateur, p);
         *p++ = '\n';
     }
     sortie.truncate(p - sortie.constData());

@@ -1,3 +1,4 @@
+#include "common/format_nombre.h"
 #include "rendu/csv_transformee.h"
 #include "state/etat_analyse.h"
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,33 @@ TEST(CsvTransformee, SignalMonoColonnesDuCanal2AZero) {
             EXPECT_EQ(champs[1], "0,5");
             EXPECT_EQ(champs[3], "0");
             EXPECT_EQ(champs[4], "0");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Toutes les cases, pour toutes les longueurs d'analyse et des fréquences d'échantillonnage
+// de toutes sortes (impaires, extrêmes), et des longueurs qui ne sont pas des puissances de
+// deux : la colonne des fréquences est FrequenceCase écrite à 15 chiffres.
+TEST(CsvTransformee, ColonneDesFrequencesEstFrequenceCase) {
+    const int32_t frequences[] = {1, 7, 8000, 11025, 22050, 44100, 48000, 96000, 2147483647};
+    std::vector<int32_t> longueurs = {3, 6, 100, 1000};
+    for (int e = 0; e <= 12; ++e) {
+        longueurs.push_back(int32_t{1} << e);
+    }
+    for (const int32_t freq : frequences) {
+        for (const int32_t n : longueurs) {
+            auto etat = Etat(n, freq);
+            const auto donnees = Donnees(OctetsTransformee(*etat));
+            ASSERT_EQ(donnees.size(), n);
+            for (int32_t i = 0; i < n; ++i) {
+                const QByteArray attendu =
+                    FormatNombre(FrequenceCase(freq, n, i), 15, QLatin1Char(',')).toLatin1();
+                ASSERT_EQ(donnees[i][0], attendu) << freq << " Hz, " << n << " cases, case " << i;
+            }
         }
     }
 }
