@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         Afficher(stderr, QStringLiteral("sonagrix-lot : ") + erreur + QLatin1Char('.'));
         return LotEchecEcriture;
     }
+    // Sans image, pas d'application : le lot n'a ni boucle d'évènements ni traduction, et
+    // QCoreApplication (répartiteur glib, descripteurs d'évènements) coûtait environ 1 ms à
+    // chaque exécution CSV seule.
     std::unique_ptr<QCoreApplication> application;
     if (DessineUneImage(*options)) {
         // Qt Gui et les polices ne sont chargés qu'ici, par le module de dessin.
@@ -57,8 +60,6 @@ int main(int argc, char** argv) {
             return LotEchecEcriture;
         }
         application.reset(module->creerApplication(argc, argv));
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
     }
     ProgressionLot progression(stderr);
     const auto ecrire = [&progression](const QString& message) {
