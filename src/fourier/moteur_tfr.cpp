@@ -117,7 +117,7 @@ void EtageBoucle(const CanalTFR& canal, const Etage& etage, const AnglesTFR& ang
     const int32_t pasAngle = H / e * angles.Pas; // angle v·π/e = angle d'indice v·H/e
     const long double* const cosinus = angles.Cosinus;
     const long double* const sinus = angles.Sinus;
-    const int32_t demi = e * o; // b − a
+    const int32_t ecart = e * o; // b − a
     if (!canal.Progression) {
         for (int32_t v = 0; v < e; ++v) {
             const long double c = cosinus[v * pasAngle];
@@ -125,7 +125,7 @@ void EtageBoucle(const CanalTFR& canal, const Etage& etage, const AnglesTFR& ang
             const int32_t p0 = v * g;
             const int32_t a0 = v * o;
             for (int32_t t = 0; t < o; ++t) {
-                etage.Papillon(c, sn, p0 + t, p0 + t + o, a0 + t, a0 + t + demi);
+                etage.Papillon(c, sn, p0 + t, p0 + t + o, a0 + t, a0 + t + ecart);
             }
         }
         return;
@@ -137,7 +137,7 @@ void EtageBoucle(const CanalTFR& canal, const Etage& etage, const AnglesTFR& ang
         for (int32_t v = 0; v < e; ++v) {
             const int32_t p = t + v * g;
             const int32_t a = t + v * o;
-            etage.Papillon(cosinus[v * pasAngle], sinus[v * pasAngle], p, p + o, a, a + demi);
+            etage.Papillon(cosinus[v * pasAngle], sinus[v * pasAngle], p, p + o, a, a + ecart);
         }
     }
 }
