@@ -15,6 +15,7 @@
 set -eu
 construction=$(cd "$1" && pwd)
 lot=$construction/sonagrix-lot
+plancher=$construction/bench/plancher_csv_seul
 travail=${2:-$(mktemp -d "$(pwd)/mesure-lot.XXXXXX")}
 mkdir -p "$travail"
 cd "$travail"
@@ -103,8 +104,8 @@ for taches in 1 2 4 8 "$coeurs"; do
     vider
 done
 echo "== Une exécution CSV seule, puis --bmp (A), face à sox FICHIER -n stat (B)"
-echo "   et les deux planchers d'une exécution CSV seule : le démarrage seul (--version) et"
-echo "   l'écriture durable des mêmes octets par un seul processus (dd conv=fsync, sur place)"
+echo "   et les planchers d'une exécution CSV seule : le démarrage seul (--version), l'écriture"
+echo "   durable des mêmes octets sur place (dd conv=fsync) et leur remplacement sûr"
 echo "-- démarrage seul : sonagrix-lot --version (A) face à sox court.wav -n stat (B)"
 paires 10 "exec '$lot' --version" "sox court.wav -n stat"
 for fichier in gros.wav court.wav; do
@@ -115,6 +116,11 @@ for fichier in gros.wav court.wav; do
     paires 10 "exec dd if=modele-$fichier.csv of=plancher.csv conv=fsync status=none" "sox $fichier -n stat"
     paires 10 "exec '$lot' --ecraser --csv sortie.csv $fichier" \
         "exec dd if=modele-$fichier.csv of=plancher.csv conv=fsync status=none"
+    echo "-- $fichier, plancher du remplacement sûr : lire le signal, écrire le même CSV sans nom,"
+    echo "   fsync, lien, renommage (A) face à sox (B), puis CSV seul (A) face à lui (B)"
+    paires 10 "exec '$plancher' $fichier modele-$fichier.csv plancher.csv" "sox $fichier -n stat"
+    paires 10 "exec '$lot' --ecraser --csv sortie.csv $fichier" \
+        "exec '$plancher' $fichier modele-$fichier.csv plancher.csv"
     echo "-- $fichier, BMP"
     paires 10 "exec '$lot' --ecraser --bmp sortie.bmp $fichier" "sox $fichier -n stat"
 done

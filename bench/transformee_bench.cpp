@@ -117,6 +117,7 @@ private:
     std::vector<std::complex<double>> donnees_;
 };
 
+// Argument 1 : avec le rappel de progression de la fenêtre ; 0 : sans rappel, comme le lot.
 void BM_MoteurDeuxCanaux(benchmark::State& etat) {
     const auto canal1 = Signal(1);
     const auto canal2 = Signal(2);
@@ -132,7 +133,9 @@ void BM_MoteurDeuxCanaux(benchmark::State& etat) {
     canal.TravailRe = travailRe.get();
     canal.TravailIm = travailIm.get();
     canal.MaxModule = &maxModule;
-    canal.Progression = [&](const QString&, float f) { derniere = f; };
+    if (etat.range(0) != 0) {
+        canal.Progression = [&](const QString&, float f) { derniere = f; };
+    }
     for (auto _ : etat) {
         canal.echantillons = canal1.data();
         canal.SpectreRe = &(*spectres)[0];
@@ -148,7 +151,12 @@ void BM_MoteurDeuxCanaux(benchmark::State& etat) {
         benchmark::DoNotOptimize(derniere);
     }
 }
-BENCHMARK(BM_MoteurDeuxCanaux)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_MoteurDeuxCanaux)
+    ->ArgName("rappel")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Minimum);
 
 void BM_FFTTableDeuxCanaux(benchmark::State& etat) {
     const auto canal1 = Signal(1);

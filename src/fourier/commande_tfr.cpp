@@ -33,9 +33,13 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
         canal.Poids = poids.data();
     }
     etat.FenetreTransformee = etat.Fenetre;
-    canal.Progression = [&fenetre](const QString& libelle, float fraction) {
-        fenetre.afficherProgression(libelle, fraction);
-    };
+    // Sans jauge (le lot), pas de rappel : le moteur parcourt alors les papillons dans l'ordre
+    // le plus rapide.
+    if (fenetre.montreProgression()) {
+        canal.Progression = [&fenetre](const QString& libelle, float fraction) {
+            fenetre.afficherProgression(libelle, fraction);
+        };
+    }
 
     canal.echantillons = &etat.Canal1[static_cast<std::size_t>(etat.DebutAna)];
     canal.SpectreRe = &etat.Spectre1Re;
@@ -68,7 +72,7 @@ void CalculerEtTracer(EtatAnalyse& etat, Fenetre& fenetre, EspaceTFR& espace) {
 } // namespace
 
 void LanceTFRClick(EtatAnalyse& etat, Fenetre& fenetre) {
-    // Brouillon hors de la pile : il tient environ 130 Kio.
+    // Brouillon hors de la pile : il tient environ 64 Kio.
     const auto espace = std::make_unique<EspaceTFR>();
     LanceTFRClick(etat, fenetre, *espace);
 }

@@ -1,37 +1,52 @@
 #include "fourier/moteur_tfr.h"
 
 #include "common/arrondi.h"
-#include "common/pi_programme.h"
+#include "fourier/angles_tfr.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <mutex>
+#include <utility>
+#include <vector>
+
+static_assert(DemiLongueurTable == CapaciteTFR / 2, "la table couvre le dernier étage de N = 4096");
 
 namespace {
 
-// Maximum courant des modules de Travail[0 … N − 1], comparé strictement, rangé en simple.
-// La racine étant croissante, le plus grand module est la racine de la plus grande somme
-// des carrés : une seule racine par étage, même résultat qu'une racine par case.
-void ReleverMaximum(const CanalTFR& canal) {
+// Maximum courant des modules des cases 0 à N − 1 d'un étage (re, im), comparé strictement,
+// rangé en simple. La racine étant croissante, le plus grand module est la racine de la plus
+// grande somme des carrés : une seule racine par étage, même résultat qu'une racine par case.
+// Quatre maxima partiels, réunis à la fin : le maximum est exact (ni arrondi ni NaN, les
+// carrés sont tous ≥ +0), l'ordre n'y change rien, et les comparaisons ne s'attendent plus.
+void ReleverMaximum(const CanalTFR& canal, const double* re, const double* im) {
     float& maximum = *canal.MaxModule;
     if (canal.RemiseAZeroMax) {
         maximum = 0;
     }
-    const TableauTravail& re = *canal.TravailRe;
-    const TableauTravail& im = *canal.TravailIm;
-    double plusGrandCarre = 0;
-    for (int32_t i = 0; i < canal.N; ++i) {
-        const double carre = re[i] * re[i] + im[i] * im[i];
-        plusGrandCarre = carre > plusGrandCarre ? carre : plusGrandCarre;
+    constexpr int32_t Partiels = 4;
+    double plusGrands[Partiels] = {0, 0, 0, 0};
+    int32_t i = 0;
+    for (; i + Partiels <= canal.N; i += Partiels) {
+        for (int32_t k = 0; k < Partiels; ++k) {
+            const double carre = re[i + k] * re[i + k] + im[i + k] * im[i + k];
+            plusGrands[k] = carre > plusGrands[k] ? carre : plusGrands[k];
+        }
     }
+    for (; i < canal.N; ++i) {
+        const double carre = re[i] * re[i] + im[i] * im[i];
+        plusGrands[0] = carre > plusGrands[0] ? carre : plusGrands[0];
+    }
+    const double plusGrandCarre =
+        std::max(std::max(plusGrands[0], plusGrands[1]), std::max(plusGrands[2], plusGrands[3]));
     const double module = std::sqrt(plusGrandCarre);
     if (module > maximum) {
         maximum = static_cast<float>(module);
     }
+}
+
+void ReleverMaximum(const CanalTFR& canal) {
+    ReleverMaximum(canal, canal.TravailRe->data(), canal.TravailIm->data());
 }
 
 // Échantillon n pondéré, en précision étendue comme les papillons.
@@ -63,84 +78,68 @@ void PremierEtage(const CanalTFR& canal, int32_t H) {
     }
 }
 
-// Un étage bouclé de portée e (numéro s sur S) ; résultat dans Sortie.
-void EtageBoucle(const CanalTFR& canal, EspaceTFR& espace, int32_t H, int32_t e, int s, int S) {
-    const int32_t o = H / e;
-    const int32_t g = 2 * o;
-    const int32_t pasAngle = H / e; // angle v·π/e = angle d'indice v·H/e de la table
-    const TableauTravail& re = *canal.TravailRe;
-    const TableauTravail& im = *canal.TravailIm;
-    for (int32_t t = 0; t < o; ++t) {
-        if (canal.Progression) {
-            const long double f =
-                (static_cast<long double>(t + 1) / o + s) / static_cast<long double>(S + 1);
-            canal.Progression(canal.Libelle, static_cast<float>(f));
-        }
-        for (int32_t v = 0; v < e; ++v) {
-            const long double c = espace.CosAngle[v * pasAngle];
-            const long double sn = espace.SinAngle[v * pasAngle];
-            const int32_t p = t + v * g;
-            const int32_t q = p + o;
-            const long double rp = re[p];
-            const long double ip = im[p];
-            const long double rq = re[q];
-            const long double iq = im[q];
-            espace.SortieRe[t + v * o] = static_cast<double>((rp + c * rq + sn * iq) * 0.5L);
-            espace.SortieIm[t + v * o] = static_cast<double>((ip + c * iq - sn * rq) * 0.5L);
-            espace.SortieRe[t + (v + e) * o] = static_cast<double>((rp - c * rq - sn * iq) * 0.5L);
-            espace.SortieIm[t + (v + e) * o] = static_cast<double>((ip - c * iq + sn * rq) * 0.5L);
-        }
-    }
-}
-
-// Cosinus et sinus des angles v·π/H, v = 0 à H − 1, calculés comme au papillon.
-void CalculerAngles(int32_t H, long double* cosinus, long double* sinus) {
-    for (int32_t v = 0; v < H; ++v) {
-        const long double theta = static_cast<long double>(v) * PiProgramme / H;
-        cosinus[v] = std::cos(theta);
-        sinus[v] = std::sin(theta);
-    }
-}
-
-// Les mêmes valeurs pour chaque H puissance de deux, calculées au premier besoin de ce H
-// seulement, une fois par processus (call_once : sûr entre fils, lu seulement ensuite). La table
-// de H commence à l'indice H − 1, somme des puissances de deux inférieures. Statique : zéro au
-// chargement, sans une page touchée avant son premier emploi.
-struct AnglesPuissancesDeDeux {
-    std::array<long double, CapaciteTFR - 1> cosinus;
-    std::array<long double, CapaciteTFR - 1> sinus;
-    std::array<std::once_flag, std::bit_width(static_cast<unsigned>(CapaciteTFR / 2))> calculees;
+// Cosinus et sinus des angles v·π/H d'un calcul : l'angle v est à l'indice v·Pas.
+struct AnglesTFR {
+    const long double* Cosinus = nullptr;
+    const long double* Sinus = nullptr;
+    int32_t Pas = 1;
 };
 
-const AnglesPuissancesDeDeux& AnglesCalcules(int32_t H) {
-    static AnglesPuissancesDeDeux angles;
-    const auto debut = static_cast<std::size_t>(H - 1);
-    std::call_once(
-        angles.calculees[static_cast<std::size_t>(std::countr_zero(static_cast<uint32_t>(H)))],
-        [H, debut] { CalculerAngles(H, &angles.cosinus[debut], &angles.sinus[debut]); });
-    return angles;
-}
+// Papillon : cases p et q = p + o de l'étage précédent vers les cases a et b = a + e·o de
+// l'étage. Toujours les mêmes opérations, quel que soit l'ordre de parcours : chaque papillon
+// lit et écrit ses seules cases.
+struct Etage {
+    const double* Re;
+    const double* Im;
+    double* SortieRe;
+    double* SortieIm;
 
-void RemplirAngles(EspaceTFR& espace, int32_t H) {
-    if (espace.DemiLongueurAngles == H) {
+    void Papillon(long double c, long double sn, int32_t p, int32_t q, int32_t a, int32_t b) const {
+        const long double rp = Re[p];
+        const long double ip = Im[p];
+        const long double rq = Re[q];
+        const long double iq = Im[q];
+        SortieRe[a] = static_cast<double>((rp + c * rq + sn * iq) * 0.5L);
+        SortieIm[a] = static_cast<double>((ip + c * iq - sn * rq) * 0.5L);
+        SortieRe[b] = static_cast<double>((rp - c * rq - sn * iq) * 0.5L);
+        SortieIm[b] = static_cast<double>((ip - c * iq + sn * rq) * 0.5L);
+    }
+};
+
+// Un étage bouclé de portée e (numéro s sur S), de etage.Re/Im vers etage.SortieRe/Im ;
+// papillon (t, v), avec o = H/e et g = 2·o : p = t + v·g, a = t + v·o. Avec un rappel de
+// progression, un appel par groupe t, dans l'ordre de toujours ; sans rappel (le lot), v à
+// l'extérieur : cosinus et sinus lus une fois par v, cases parcourues à la suite.
+void EtageBoucle(const CanalTFR& canal, const Etage& etage, const AnglesTFR& angles, int32_t H,
+                 int32_t e, int s, int S) {
+    const int32_t o = H / e;
+    const int32_t g = 2 * o;
+    const int32_t pasAngle = H / e * angles.Pas; // angle v·π/e = angle d'indice v·H/e
+    const long double* const cosinus = angles.Cosinus;
+    const long double* const sinus = angles.Sinus;
+    const int32_t ecart = e * o; // b − a
+    if (!canal.Progression) {
+        for (int32_t v = 0; v < e; ++v) {
+            const long double c = cosinus[v * pasAngle];
+            const long double sn = sinus[v * pasAngle];
+            const int32_t p0 = v * g;
+            const int32_t a0 = v * o;
+            for (int32_t t = 0; t < o; ++t) {
+                etage.Papillon(c, sn, p0 + t, p0 + t + o, a0 + t, a0 + t + ecart);
+            }
+        }
         return;
     }
-    if (std::has_single_bit(static_cast<uint32_t>(H)) && H <= CapaciteTFR / 2) {
-        const AnglesPuissancesDeDeux& a = AnglesCalcules(H);
-        const auto debut = static_cast<std::ptrdiff_t>(H - 1);
-        std::copy_n(a.cosinus.begin() + debut, H, espace.CosAngle.begin());
-        std::copy_n(a.sinus.begin() + debut, H, espace.SinAngle.begin());
-    } else {
-        CalculerAngles(H, espace.CosAngle.data(), espace.SinAngle.data());
+    for (int32_t t = 0; t < o; ++t) {
+        const long double f =
+            (static_cast<long double>(t + 1) / o + s) / static_cast<long double>(S + 1);
+        canal.Progression(canal.Libelle, static_cast<float>(f));
+        for (int32_t v = 0; v < e; ++v) {
+            const int32_t p = t + v * g;
+            const int32_t a = t + v * o;
+            etage.Papillon(cosinus[v * pasAngle], sinus[v * pasAngle], p, p + o, a, a + ecart);
+        }
     }
-    espace.DemiLongueurAngles = H;
-}
-
-// Recopie de l'étage dans Travail, puis maximum courant du module.
-void Recopier(const CanalTFR& canal, const EspaceTFR& espace) {
-    std::copy_n(espace.SortieRe.begin(), canal.N, canal.TravailRe->begin());
-    std::copy_n(espace.SortieIm.begin(), canal.N, canal.TravailIm->begin());
-    ReleverMaximum(canal);
 }
 
 // Spectre[Z + m] = Travail[m], puis Spectre[m] = Travail[N − Z + m].
@@ -191,14 +190,32 @@ void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace) {
         // N = 2 : sans étage bouclé, le maximum est relevé sur le premier étage.
         ReleverMaximum(canal);
     }
-    if (S > 0) {
-        RemplirAngles(espace, H);
+    // H est une puissance de deux (N l'est) : la table suffit. Le calcul à l'exécution reste
+    // pour tout autre H, qui n'y serait pas.
+    AnglesTFR angles{CosinusTable.data(), SinusTable.data(), DemiLongueurTable / H};
+    std::vector<long double> repli;
+    if (S > 0 && !(std::has_single_bit(static_cast<uint32_t>(H)) && H <= DemiLongueurTable)) {
+        repli.resize(2 * static_cast<std::size_t>(H));
+        CalculerAngles(H, repli.data(), repli.data() + H);
+        angles = {repli.data(), repli.data() + H, 1};
     }
+    // Les étages vont et viennent entre Travail et Sortie, sans recopie : le dernier seul est
+    // recopié dans Travail s'il finit dans Sortie. Maximum relevé après chaque étage.
+    double* re = canal.TravailRe->data();
+    double* im = canal.TravailIm->data();
+    double* sortieRe = espace.SortieRe.data();
+    double* sortieIm = espace.SortieIm.data();
     int32_t e = 1;
     for (int s = 1; s <= S; ++s) {
         e *= 2;
-        EtageBoucle(canal, espace, H, e, s, S);
-        Recopier(canal, espace);
+        EtageBoucle(canal, Etage{re, im, sortieRe, sortieIm}, angles, H, e, s, S);
+        ReleverMaximum(canal, sortieRe, sortieIm);
+        std::swap(re, sortieRe);
+        std::swap(im, sortieIm);
+    }
+    if (re != canal.TravailRe->data()) {
+        std::copy_n(re, N, canal.TravailRe->data());
+        std::copy_n(im, N, canal.TravailIm->data());
     }
     Tourner(canal);
 }

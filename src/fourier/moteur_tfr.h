@@ -11,17 +11,12 @@ inline constexpr int CapaciteTFR = 4097;
 using TableauTravail = std::array<double, CapaciteTFR>;
 using TableauSpectre = std::array<float, CapaciteTFR>;
 
-// Mémoire de brouillon d'un calcul, allouée une fois par l'appelant (environ 130 ko,
-// jamais sur la pile) : sorties d'un étage et cosinus/sinus des angles v·π/H du dernier
-// étage. L'angle v·π/e d'un étage plus court est, bit pour bit, celui d'indice v·H/e
-// (les facteurs sont des puissances de deux) : la table sert à tous les étages et aux
-// deux canaux d'une même longueur.
+// Mémoire de brouillon d'un calcul, allouée une fois par l'appelant (environ 64 ko, jamais
+// sur la pile) : les étages vont et viennent entre elle et Travail. Les cosinus et sinus des
+// angles viennent d'une table constante, produite à la construction (fourier/angles_tfr.h).
 struct EspaceTFR {
     TableauTravail SortieRe{};
     TableauTravail SortieIm{};
-    std::array<long double, CapaciteTFR / 2> CosAngle{};
-    std::array<long double, CapaciteTFR / 2> SinAngle{};
-    int32_t DemiLongueurAngles = 0; // H pour lequel la table est remplie, 0 : vide
 };
 
 // Progression d'un canal : libellé de l'appelant, fraction entre 0 et 1.

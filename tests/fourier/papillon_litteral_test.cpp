@@ -89,31 +89,41 @@ template <typename A, typename B> bool MemesBits(const A& a, const B& b, int N) 
 
 } // namespace
 
-// Angles calculés une fois par étage : mêmes bits qu'un calcul par papillon, sur
-// toutes les longueurs et sur les deux canaux (maximum courant compris).
+// Angles lus dans la table : mêmes bits qu'un calcul par papillon, sur toutes les longueurs
+// et sur les deux canaux (maximum courant compris), avec un rappel de progression (ordre de
+// la fenêtre) comme sans (ordre du lot, v à l'extérieur).
 TEST(MoteurTFR, IdentiqueAuBitPresAuCalculParPapillon) {
-    for (int N = 2; N <= 4096; N *= 2) {
-        for (int canal = 1; canal <= 2; ++canal) {
-            std::vector<int32_t> x(static_cast<std::size_t>(N));
-            uint32_t graine = static_cast<uint32_t>(N * canal);
-            for (auto& v : x) {
-                graine = graine * 22695477u + 1u;
-                v = static_cast<int32_t>(graine) / 256;
-            }
-            BancTFR banc;
-            banc.MaxModule = 3.0f;
-            banc.Transformer(x, canal == 1);
+    for (const bool avecRappel : {true, false}) {
+        SCOPED_TRACE(avecRappel ? "avec rappel de progression" : "sans rappel");
+        for (int N = 2; N <= 4096; N *= 2) {
+            for (int canal = 1; canal <= 2; ++canal) {
+                std::vector<int32_t> x(static_cast<std::size_t>(N));
+                uint32_t graine = static_cast<uint32_t>(N * canal);
+                for (auto& v : x) {
+                    graine = graine * 22695477u + 1u;
+                    v = static_cast<int32_t>(graine) / 256;
+                }
+                BancTFR banc;
+                banc.MaxModule = 3.0f;
+                CanalTFR c = banc.Canal(x.data(), N, canal == 1);
+                if (!avecRappel) {
+                    c.Progression = nullptr;
+                }
+                TransformerCanal(c, *banc.Espace);
+                EXPECT_EQ(banc.PremiersEtages, 1);
+                EXPECT_EQ(banc.Progressions.size() > 1, avecRappel && N > 2) << N;
 
-            TransformeeLitterale temoin;
-            float maxTemoin = 3.0f;
-            temoin.Canal(x, maxTemoin, canal == 1);
+                TransformeeLitterale temoin;
+                float maxTemoin = 3.0f;
+                temoin.Canal(x, maxTemoin, canal == 1);
 
-            EXPECT_TRUE(MemesBits(*banc.TravailRe, temoin.TravailRe, N)) << N;
-            EXPECT_TRUE(MemesBits(*banc.TravailIm, temoin.TravailIm, N)) << N;
-            EXPECT_TRUE(MemesBits(*banc.SpectreRe, temoin.SpectreRe, N)) << N;
-            EXPECT_TRUE(MemesBits(*banc.SpectreIm, temoin.SpectreIm, N)) << N;
-            if (N > 2) { // sans étage bouclé, le maximum est une décision du moteur
-                EXPECT_EQ(std::memcmp(&banc.MaxModule, &maxTemoin, sizeof(float)), 0) << N;
+                EXPECT_TRUE(MemesBits(*banc.TravailRe, temoin.TravailRe, N)) << N;
+                EXPECT_TRUE(MemesBits(*banc.TravailIm, temoin.TravailIm, N)) << N;
+                EXPECT_TRUE(MemesBits(*banc.SpectreRe, temoin.SpectreRe, N)) << N;
+                EXPECT_TRUE(MemesBits(*banc.SpectreIm, temoin.SpectreIm, N)) << N;
+                if (N > 2) { // sans étage bouclé, le maximum est une décision du moteur
+                    EXPECT_EQ(std::memcmp(&banc.MaxModule, &maxTemoin, sizeof(float)), 0) << N;
+                }
             }
         }
     }
