@@ -106,6 +106,10 @@ done
 echo "== Une exécution CSV seule, puis --bmp (A), face à sox FICHIER -n stat (B)"
 echo "   et les planchers d'une exécution CSV seule : le démarrage seul (--version), l'écriture"
 echo "   durable des mêmes octets sur place (dd conv=fsync) et leur remplacement sûr"
+# Chaque mesure passe par sh -c et /usr/bin/time : quelques millisecondes de plus des deux
+# côtés, qui rapprochent de 1 les rapports des exécutions courtes. Le vide les chiffre.
+echo "-- le vide : sh -c 'exec true' sous /usr/bin/time (à retrancher de chaque temps ci-dessous)"
+paires 10 "exec true" "exec true" | grep '^A s '
 echo "-- démarrage seul : sonagrix-lot --version (A) face à sox court.wav -n stat (B)"
 paires 10 "exec '$lot' --version" "sox court.wav -n stat"
 for fichier in gros.wav court.wav; do
