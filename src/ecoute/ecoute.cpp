@@ -93,6 +93,10 @@ void Ecoute::ecouter(int32_t premiere, int32_t derniere, const QString& quoi) {
         return;
     }
     if (lecteurBloque_) {
+        // Refusée sans redemander au serveur, la commande est écrite au journal comme une
+        // écoute abandonnée : d'abord la ligne, puis la boîte.
+        EcrireTrace(analyse_, QStringLiteral(" : écoute ") + quoi +
+                                  QStringLiteral(" impossible : ") + TexteServeurMuet());
         fenetre_.dialogues().avertissement(TexteServeurMuet());
         return;
     }
