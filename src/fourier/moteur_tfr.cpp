@@ -191,8 +191,9 @@ void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace) {
         ReleverMaximum(canal);
     }
     // H est une puissance de deux (N l'est) : la table suffit. Le calcul à l'exécution reste
-    // pour tout autre H, qui n'y serait pas.
-    AnglesTFR angles{CosinusTable.data(), SinusTable.data(), DemiLongueurTable / H};
+    // pour tout autre H, qui n'y serait pas. Sans étage bouclé (S = 0), aucun angle ne sert :
+    // le pas n'est pas calculé, H pouvant y valoir 0.
+    AnglesTFR angles{CosinusTable.data(), SinusTable.data(), S > 0 ? DemiLongueurTable / H : 0};
     std::vector<long double> repli;
     if (S > 0 && !(std::has_single_bit(static_cast<uint32_t>(H)) && H <= DemiLongueurTable)) {
         repli.resize(2 * static_cast<std::size_t>(H));
