@@ -11,15 +11,12 @@ std::atomic<const ModuleCalcul*> Calcul{nullptr};
 } // namespace
 
 const ModuleCalcul* ChargerModuleCalcul(QString& erreur) {
-    QString raison;
     const auto* module = static_cast<const ModuleCalcul*>(ChargerModuleLot(
-        NomFichierModuleCalcul, NomPointEntreeCalcul, VersionModuleCalcul, raison));
-    if (!module) {
-        erreur = QStringLiteral("Le module de calcul du sonagramme (%1) ne peut être chargé : %2")
-                     .arg(QLatin1String(NomFichierModuleCalcul), raison);
-        return nullptr;
+        NomFichierModuleCalcul, NomPointEntreeCalcul, VersionModuleCalcul,
+        QStringLiteral("Le module de calcul du sonagramme (%1) ne peut être chargé : %2"), erreur));
+    if (module) {
+        FixerCalculLot(module);
     }
-    FixerCalculLot(module);
     return module;
 }
 

@@ -24,17 +24,14 @@ const ModuleDessin& DessinCharge(FormatImage format) {
 } // namespace
 
 const ModuleDessin* ChargerModuleDessin(QString& erreur) {
-    QString raison;
     // Chaque module commence par sa version : la conversion est celle de son premier champ.
     const auto* module = static_cast<const ModuleDessin*>(ChargerModuleLot(
-        NomFichierModuleDessin, NomPointEntreeDessin, VersionModuleDessin, raison));
-    if (!module) {
-        erreur = QStringLiteral("Le module de dessin des images (%1) ne peut être chargé : %2")
-                     .arg(QLatin1String(NomFichierModuleDessin), raison);
-        return nullptr;
+        NomFichierModuleDessin, NomPointEntreeDessin, VersionModuleDessin,
+        QStringLiteral("Le module de dessin des images (%1) ne peut être chargé : %2"), erreur));
+    if (module) {
+        FixerDessinLot(module); // jamais déchargé : l'application Qt Gui en vient
     }
-    FixerDessinLot(module);
-    return module; // jamais déchargé : l'application Qt Gui en vient
+    return module;
 }
 
 void FixerDessinLot(const ModuleDessin* dessin) {

@@ -6,8 +6,10 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int version,
-                             QString& raison) {
+namespace {
+
+const void* ChercherModule(const char* fichier, const char* pointEntree, int version,
+                           QString& raison) {
     // Le dossier et le chemin passent par leurs octets : Qt perdrait ceux d'un dossier
     // d'installation dont le nom n'est pas de l'UTF-8, et aucun module ne serait trouvé.
     const QString dossier = DossierExecutable();
@@ -41,4 +43,16 @@ const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int v
         raison = QStringLiteral("il n'est pas installé");
     }
     return nullptr;
+}
+
+} // namespace
+
+const void* ChargerModuleLot(const char* fichier, const char* pointEntree, int version,
+                             const QString& echec, QString& erreur) {
+    QString raison;
+    const void* module = ChercherModule(fichier, pointEntree, version, raison);
+    if (!module) {
+        erreur = echec.arg(QLatin1String(fichier), raison);
+    }
+    return module;
 }
