@@ -9,8 +9,8 @@
 // Demi-longueur de la plus longue transformée (N = 4096) : celle de la table produite.
 inline constexpr int32_t DemiLongueurTable = 2048;
 
-// Cosinus et sinus des angles v·π/H, v = 0 à H − 1, calculés comme au papillon. Le générateur
-// de la table s'en sert aussi : la table et le repli sont le même calcul.
+// Cosinus et sinus des angles v·π/H, v = 0 à H − 1, calculés comme au papillon : le générateur
+// de la table s'en sert, et le test compare la table à ce calcul.
 inline void CalculerAngles(int32_t H, long double* cosinus, long double* sinus) {
     for (int32_t v = 0; v < H; ++v) {
         const long double theta = static_cast<long double>(v) * PiProgramme / H;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 static_assert(DemiLongueurTable == CapaciteTFR / 2, "la table couvre le dernier étage de N = 4096");
 
@@ -190,16 +190,11 @@ void TransformerCanal(const CanalTFR& canal, EspaceTFR& espace) {
         // N = 2 : sans étage bouclé, le maximum est relevé sur le premier étage.
         ReleverMaximum(canal);
     }
-    // H est une puissance de deux (N l'est) : la table suffit. Le calcul à l'exécution reste
-    // pour tout autre H, qui n'y serait pas. Sans étage bouclé (S = 0), aucun angle ne sert :
-    // le pas n'est pas calculé, H pouvant y valoir 0.
-    AnglesTFR angles{CosinusTable.data(), SinusTable.data(), S > 0 ? DemiLongueurTable / H : 0};
-    std::vector<long double> repli;
-    if (S > 0 && !(std::has_single_bit(static_cast<uint32_t>(H)) && H <= DemiLongueurTable)) {
-        repli.resize(2 * static_cast<std::size_t>(H));
-        CalculerAngles(H, repli.data(), repli.data() + H);
-        angles = {repli.data(), repli.data() + H, 1};
-    }
+    // N = 2^E (LongAna) : H est une puissance de deux et la table suffit. Sans étage bouclé
+    // (S = 0), aucun angle ne sert : le pas n'est pas calculé, H pouvant y valoir 0.
+    assert(S == 0 || (std::has_single_bit(static_cast<uint32_t>(H)) && H <= DemiLongueurTable));
+    const AnglesTFR angles{CosinusTable.data(), SinusTable.data(),
+                           S > 0 ? DemiLongueurTable / H : 0};
     // Les étages vont et viennent entre Travail et Sortie, sans recopie : le dernier seul est
     // recopié dans Travail s'il finit dans Sortie. Maximum relevé après chaque étage.
     double* re = canal.TravailRe->data();
