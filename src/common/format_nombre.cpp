@@ -47,16 +47,22 @@ struct Binaire {
     int exposant2 = 0;
 };
 
+int ChampExposant(uint64_t bits) {
+    return static_cast<int>((bits >> 52) & 0x7FF);
+}
+
+// La mantisse d'un double positif avec son bit implicite (un sous-normal n'en a pas) et son
+// exposant, sans saut : la mantisse n'est pas rendue impaire.
+Binaire Champs(uint64_t bits) {
+    const int champ = ChampExposant(bits);
+    return {(bits & ((uint64_t{1} << 52) - 1)) | uint64_t{champ != 0} << 52,
+            std::max(champ, 1) - 1075};
+}
+
 Binaire Decomposer(uint64_t bits) {
-    const auto champ = static_cast<int>(bits >> 52);
-    uint64_t mantisse = bits & ((uint64_t{1} << 52) - 1);
-    int exposant2 = -1074;
-    if (champ != 0) {
-        mantisse |= uint64_t{1} << 52;
-        exposant2 = champ - 1075;
-    }
-    const int zeros = std::countr_zero(mantisse);
-    return {mantisse >> zeros, exposant2 + zeros};
+    const Binaire b = Champs(bits);
+    const int zeros = std::countr_zero(b.mantisse);
+    return {b.mantisse >> zeros, b.exposant2 + zeros};
 }
 
 void RetirerZerosDeFin(Chiffres& c) {
@@ -460,25 +466,16 @@ void CopierCourt(char* vers, const char* depuis, std::size_t n) {
     return EcrireParChiffres(m, b, P, arrondi, a, separateur, p);
 }
 
-int ChampExposant(uint64_t bits) {
-    return static_cast<int>((bits >> 52) & 0x7FF);
-}
-
 // Ni zéro, ni sous-normal, ni infini, ni NAN.
 bool EstNormal(uint64_t bits) {
     const int champ = ChampExposant(bits);
     return champ != 0 && champ != 0x7FF;
 }
 
-// La mantisse d'un double normal avec son bit implicite (sans la rendre impaire).
-Binaire BinaireNormal(uint64_t bits) {
-    return {(bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52, ChampExposant(bits) - 1075};
-}
-
 // Le double normal de bits donnés, sans son signe.
 [[gnu::always_inline]] inline char* EcrireNormal(uint64_t bits, int P, char separateur, char* p) {
     Arrondi a;
-    if (P <= PMaxCourt && ArrondiParEntiers(BinaireNormal(bits), P, a)) {
+    if (P <= PMaxCourt && ArrondiParEntiers(Champs(bits), P, a)) {
         return EcrireCourt(a, P, separateur, p);
     }
     return EcrireGeneral(std::bit_cast<double>(bits & ~(uint64_t{1} << 63)), P, separateur, p);
@@ -543,8 +540,8 @@ std::size_t EcrireNombres(const double* valeurs, const char* fins, std::size_t n
         const auto bits1 = std::bit_cast<uint64_t>(valeurs[i + 1]);
         Arrondi a0;
         Arrondi a1;
-        const bool court0 = EstNormal(bits0) && ArrondiParEntiers(BinaireNormal(bits0), P, a0);
-        const bool court1 = EstNormal(bits1) && ArrondiParEntiers(BinaireNormal(bits1), P, a1);
+        const bool court0 = EstNormal(bits0) && ArrondiParEntiers(Champs(bits0), P, a0);
+        const bool court1 = EstNormal(bits1) && ArrondiParEntiers(Champs(bits1), P, a1);
         if (!(court0 && court1)) {
             for (const std::size_t j : {i, i + 1}) {
                 p += EcrireNombre(valeurs[j], P, separateurDecimal, p);
